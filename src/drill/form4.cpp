@@ -1,0 +1,104 @@
+#include "drill/form4.h"
+
+#include "platform/artwork.h"
+#include "platform/host.h"
+#include "platform/twips.h"
+#include "platform/vbtimer.h"
+#include "sound/module1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+// The client area below the menu bar, in twips.
+constexpr double clientWidth = 8985;
+constexpr double clientHeight = 7005;
+
+constexpr std::int16_t enterKey = 13;
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+Form4::Form4()
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0"));
+    setWindowIcon(artwork::programIcon());
+    // A sizing border with minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    buildControls();
+    buildMenus();
+    connectHandlers();
+
+    resize(twips::toDip(clientWidth), twips::toDip(clientHeight) + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    txtCountDown->setFocus();
+
+    Form_Load();
+}
+
+Form4::~Form4() = default;
+
+void Form4::Form_Load()
+{
+    m_random.reseed(platform::host().clockSeed());
+    RewardGameOption = 1;
+    Module1::GameSoundOption = 1;
+    Module1::GameSpeedOption = 1;
+    CardSoundOption = 1;
+    MessageOption = 1;
+    txtCountDown->setText(QStringLiteral("30"));
+    rbtnAddition->setChecked(true);
+    txtNumber1->setText(QStringLiteral("10"));
+    txtNumber2->setText(QStringLiteral("10"));
+    txtlblversion->setText(QStringLiteral("VERSION 1.0"));
+}
+
+void Form4::Timer1_Tick()
+{
+    txtMessage->setVisible(false);
+}
+
+void Form4::connectHandlers()
+{
+    connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Tick);
+    // Key presses of the two boxes and clicks on the maker label come through eventFilter().
+    txtAnswer->installEventFilter(this);
+    txtCountDown->installEventFilter(this);
+    lblCorvelPub->installEventFilter(this);
+
+    connectAnswerHandlers();
+    connectCardViewHandlers();
+    connectGameControlHandlers();
+    connectMenuHandlers();
+}
+
+bool Form4::eventFilter(QObject *watched, QEvent *event)
+{
+    // The handlers run before the box sees the key, and never take it away from the box.
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+        if (watched == txtAnswer)
+            txtAnswer_KeyPress(enterKey);
+        else if (watched == txtCountDown)
+            txtCountDown_KeyPress(enterKey);
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == lblCorvelPub) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && lblCorvelPub->rect().contains(mouse->position().toPoint()))
+            lblCorvelPub_Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "drill/cards.h"
+#include "platform/vbrandom.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QWidget;
+
+namespace vb {
+class Timer;
+}
+
+/// The drill window: the flashcard with its answer box, the keypad, the countdown, the choice of operation
+/// and ranges, the counters, the previous-card panel and the menu bar. Controls keep their names as
+/// objectName; the game state and option flags are the window's plain variables.
+class Form4 : public QMainWindow
+{
+public:
+    Form4();
+    ~Form4() override;
+
+    // Game state, all 16-bit; 0 when the window is created.
+    std::int16_t TopNumber = 0;
+    std::int16_t BottomNumber = 0;
+    std::int16_t TypedAnswer = 0;
+    std::int16_t CorrectAnswer = 0;
+    std::int16_t WrongCount = 0;
+
+    // Option flags of this window: 1 on, 2 off.
+    std::int16_t RewardGameOption = 0;
+    std::int16_t CardSoundOption = 0;
+    std::int16_t MessageOption = 0;
+
+    /// The maker's web site, opened by Help > Website and by the maker label.
+    static constexpr const char *makerSite = "https://www.corvelpublications.com/";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building and loading the window (form4.cpp, form4_controls.cpp, menus/form4_menus.cpp).
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void connectAnswerHandlers();
+    void connectCardViewHandlers();
+    void connectGameControlHandlers();
+    void connectMenuHandlers();
+    void Form_Load();
+    void Timer1_Tick();
+
+    // Cards (form4_cards.cpp).
+    void StartFlash();
+    std::optional<cards::Card> GenerateDivision();
+    void Condition();
+    cards::Operation selectedOperation() const;
+    void applyTheme(const themes::Theme &theme);
+
+    // Answers (form4_answers.cpp).
+    void CheckAnswer();
+    void ShowFeedback();
+    void readTypedAnswer();
+    void btnDigit_Click(int digit);
+    void btnCalcClear_Click();
+    void txtAnswer_KeyPress(std::int16_t keyAscii);
+    void btnEnter_Click();
+    void btnNext_Click();
+    void btnStartNext_Click();
+
+    // The answer card and the previous card (form4_cardviews.cpp).
+    void btnFlip_Click();
+    void btnCalcFlip_Click();
+    void btnBack_Click();
+    void btnCalcBack_Click();
+    void ShowPreviousCard();
+    void HidePreviousCard();
+    std::array<QWidget *, 7> previousCardParts() const;
+    void btnShowPreviousCard_Click();
+    void btnHidePreviousCard_Click();
+
+    // Countdown and game controls (form4_countdown.cpp).
+    void Timer3_Tick();
+    void txtCountDown_KeyPress(std::int16_t keyAscii);
+    void btnStart_Click();
+    void btnStop_Click();
+    void btnPause_Click();
+    void btnPlay_Click();
+    void btnNewGame_Click();
+    void Clear();
+    void resetScoreAndCard();
+
+    // Menus, help, About and the web site (menus/form4_menus.cpp).
+    void mnuExit_Click();
+    void mnuFlashSoundon_Click();
+    void mnuFlashSoundOff_Click();
+    void mnuMessageOn_Click();
+    void mnuMessageOff_Click();
+    void MenuItem5_Click();
+    void MenuItem6_Click();
+    void MenuItem15_Click();
+    void MenuItem16_Click();
+    void MenuItem12_Click();
+    void MenuItem14_Click();
+    void mnuClear_Click();
+    void mnuGameOn_Click();
+    void mnuGameOff_Click();
+    void mnuSoundOn_Click();
+    void mnuSoundOff_Click();
+    void mnuSpeedSlow_Click();
+    void mnuSpeedMedium_Click();
+    void mnuSpeedFast_Click();
+    void MenuItem10_Click();
+    void MenuItem13_Click();
+    void mnuAbout_Click();
+    void lblCorvelPub_Click();
+
+    /// Set with TypedAnswer when the answer read does not fit in 16 bits: TypedAnswer then holds the
+    /// nearest 16-bit value and the answer never counts as right.
+    bool m_typedAnswerTooBig = false;
+    /// True when TypedAnswer is a right answer to CorrectAnswer.
+    bool typedAnswerIsRight() const { return !m_typedAnswerTooBig && TypedAnswer == CorrectAnswer; }
+
+    vb::Random m_random;
+
+    // The card.
+    QLabel *lblFlashCard = nullptr;
+    QLineEdit *txtMessage = nullptr;
+    QLabel *lblAnswerCArd = nullptr;
+    QLineEdit *txtlblNumber1 = nullptr;
+    QLineEdit *txtOperator = nullptr;
+    QLineEdit *txtlblNumber2 = nullptr;
+    QWidget *lblAnswerLine = nullptr;
+
+    // The answer area.
+    QLineEdit *txtAnswer = nullptr;
+    QLineEdit *txtlblBackAnswer = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnBack = nullptr;
+    QPushButton *btnFlip = nullptr;
+
+    // The previous-card panel.
+    QLabel *lblPreviousFlashCard = nullptr;
+    QLabel *lblPreviousCardTitle = nullptr;
+    QLineEdit *txtlblPreviousNumber1 = nullptr;
+    QLineEdit *txtlblPreviousOperator = nullptr;
+    QLineEdit *txtlblPreviousNumber2 = nullptr;
+    QWidget *lblPreviousAnswerLine = nullptr;
+    QLineEdit *txtlblPreviousAnswer = nullptr;
+    QLabel *PictureBox1 = nullptr;
+    QLabel *PictureBox2 = nullptr;
+    QLineEdit *txtlblAnswerMessage = nullptr;
+    QPushButton *btnShowPreviousCard = nullptr;
+    QPushButton *btnHidePreviousCard = nullptr;
+
+    // Countdown, keypad and game buttons.
+    QLabel *lblCountDownText = nullptr;
+    QLineEdit *txtCountDown = nullptr;
+    QPushButton *btnStart = nullptr;
+    QPushButton *btnPause = nullptr;
+    QPushButton *btnPlay = nullptr;
+    QPushButton *btnStop = nullptr;
+    std::array<QPushButton *, 10> btnDigits {}; // btn0 to btn9
+    QPushButton *btnEnter = nullptr;
+    QPushButton *btnCalcClear = nullptr;
+    QPushButton *btnCalcFlip = nullptr;
+    QPushButton *btnCalcBack = nullptr;
+    QPushButton *btnStartNext = nullptr;
+    QPushButton *btnNewGame = nullptr;
+
+    // Operation choice and number ranges.
+    QRadioButton *rbtnAddition = nullptr;
+    QRadioButton *rbtnSubtraction = nullptr;
+    QRadioButton *rbtnMultiplication = nullptr;
+    QRadioButton *rbtnDivision = nullptr;
+    QLabel *lblAddition = nullptr;
+    QLabel *lblSubtraction = nullptr;
+    QLabel *lblMultiplication = nullptr;
+    QLabel *lblDivision = nullptr;
+    QLabel *lblTopNumber = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *txtNumber1 = nullptr;
+    QLabel *lblBottomNumber = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *txtNumber2 = nullptr;
+
+    // Counters, version line and maker label.
+    QLineEdit *txtlblRight = nullptr;
+    QLineEdit *txtlblWrong = nullptr;
+    QLineEdit *txtlblversion = nullptr;
+    QLabel *lblCorvelPub = nullptr;
+    QWidget *Line1 = nullptr;
+
+    vb::Timer *Timer1 = nullptr;
+    vb::Timer *Timer3 = nullptr;
+
+    // Menu items that act (the menus themselves are QMenus named MenuItem1, MenuItem2, ...).
+    QAction *mnuExit = nullptr;
+    QAction *mnuFlashSoundon = nullptr;
+    QAction *mnuFlashSoundOff = nullptr;
+    QAction *mnuMessageOn = nullptr;
+    QAction *mnuMessageOff = nullptr;
+    QAction *MenuItem5 = nullptr;
+    QAction *MenuItem6 = nullptr;
+    QAction *MenuItem15 = nullptr;
+    QAction *MenuItem16 = nullptr;
+    QAction *MenuItem12 = nullptr;
+    QAction *MenuItem14 = nullptr;
+    QAction *mnuClear = nullptr;
+    QAction *mnuGameOn = nullptr;
+    QAction *mnuGameOff = nullptr;
+    QAction *mnuSoundOn = nullptr;
+    QAction *mnuSoundOff = nullptr;
+    QAction *mnuSpeedSlow = nullptr;
+    QAction *mnuSpeedMedium = nullptr;
+    QAction *mnuSpeedFast = nullptr;
+    QAction *MenuItem10 = nullptr;
+    QAction *MenuItem13 = nullptr;
+    QAction *mnuAbout = nullptr;
+};

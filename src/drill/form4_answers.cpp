@@ -1,0 +1,136 @@
+// Entering and checking answers: the keypad, the Enter key, the three submit buttons, the feedback
+// message and the counters.
+#include "drill/form4.h"
+
+#include "platform/vbnumber.h"
+#include "platform/vbtimer.h"
+#include "sound/module1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+void Form4::connectAnswerHandlers()
+{
+    for (int digit = 0; digit < 10; ++digit)
+        connect(btnDigits[std::size_t(digit)], &QPushButton::clicked, this, [this, digit] { btnDigit_Click(digit); });
+    connect(btnCalcClear, &QPushButton::clicked, this, &Form4::btnCalcClear_Click);
+    connect(btnEnter, &QPushButton::clicked, this, &Form4::btnEnter_Click);
+    connect(btnNext, &QPushButton::clicked, this, &Form4::btnNext_Click);
+    connect(btnStartNext, &QPushButton::clicked, this, &Form4::btnStartNext_Click);
+}
+
+void Form4::btnDigit_Click(int digit)
+{
+    txtAnswer->setText(txtAnswer->text() + QString::number(digit));
+}
+
+void Form4::btnCalcClear_Click()
+{
+    txtAnswer->setText(QString());
+}
+
+void Form4::readTypedAnswer()
+{
+    // An answer beyond 16 bits keeps the nearest 16-bit value and is marked never right.
+    const double reading = vb::readLenient(txtAnswer->text());
+    const auto answer = vb::toInt16(reading);
+    m_typedAnswerTooBig = !answer;
+    if (answer)
+        TypedAnswer = *answer;
+    else
+        TypedAnswer = reading < 0 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int16_t>::max();
+}
+
+void Form4::CheckAnswer()
+{
+    // Score only the card that was drawn: boxes emptied by Clear or Stop no longer show it.
+    const bool sameCard = vb::readLenient(txtlblNumber1->text()) == TopNumber
+        && vb::readLenient(txtlblNumber2->text()) == BottomNumber;
+    if (sameCard) {
+        Condition();
+        readTypedAnswer();
+        if (typedAnswerIsRight()) {
+            if (CardSoundOption == 1)
+                Module1::PlayTadaSound();
+            ShowFeedback();
+            txtMessage->setText(QStringLiteral("Good job..you got it right!!"));
+            Module1::RightCount = vb::countUp(Module1::RightCount);
+        } else {
+            if (CardSoundOption == 1)
+                Module1::PlayUhOhSound();
+            ShowFeedback();
+            txtMessage->setText(QStringLiteral("Oops..you missed that one."));
+            WrongCount = vb::countUp(WrongCount);
+        }
+    }
+    txtlblRight->setText(QStringLiteral("RIGHT  ") + vb::numberText(Module1::RightCount));
+    txtlblWrong->setText(QStringLiteral("WRONG  ") + vb::numberText(WrongCount));
+}
+
+void Form4::ShowFeedback()
+{
+    if (MessageOption == 1) {
+        txtMessage->setVisible(true);
+        vb::setEnabled(Timer1, true); // on already: its period runs on
+    }
+}
+
+void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    vb::setEnabled(Timer3, true);
+    readTypedAnswer();
+    CheckAnswer();
+    StartFlash();
+}
+
+void Form4::btnEnter_Click()
+{
+    btnStartNext->setVisible(true);
+    btnPlay->setVisible(false);
+    btnPause->setVisible(true);
+    if (!Timer3->isActive())
+        vb::setEnabled(Timer3, true);
+    if (!lblPreviousCardTitle->isHidden())
+        txtlblPreviousAnswer->setVisible(true);
+    CheckAnswer();
+    StartFlash();
+}
+
+void Form4::btnNext_Click()
+{
+    btnPlay->setVisible(false);
+    btnPause->setVisible(true);
+    btnStartNext->setVisible(true);
+    if (!Timer3->isActive())
+        vb::setEnabled(Timer3, true);
+    if (!lblPreviousCardTitle->isHidden())
+        txtlblPreviousAnswer->setVisible(true);
+    CheckAnswer();
+    StartFlash();
+    Condition();
+}
+
+void Form4::btnStartNext_Click()
+{
+    btnPlay->setVisible(false);
+    btnPause->setVisible(true);
+    btnStartNext->setVisible(true);
+    txtlblPreviousNumber1->setText(QString());
+    txtlblPreviousNumber2->setText(QString());
+    txtlblPreviousAnswer->setText(QString());
+    txtlblPreviousOperator->setText(QString());
+    txtlblAnswerMessage->setText(QString());
+    txtlblAnswerMessage->setVisible(false);
+    if (!Timer3->isActive())
+        vb::setEnabled(Timer3, true);
+    if (!lblPreviousCardTitle->isHidden())
+        txtlblPreviousAnswer->setVisible(true);
+    CheckAnswer();
+    StartFlash();
+    Condition();
+}

@@ -1,0 +1,122 @@
+// Drawing cards and computing their answers.
+#include "drill/form4.h"
+
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/msgbox.h"
+#include "platform/vbnumber.h"
+#include "platform/vbtimer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+cards::Operation Form4::selectedOperation() const
+{
+    if (rbtnAddition->isChecked())
+        return cards::Operation::Addition;
+    if (rbtnSubtraction->isChecked())
+        return cards::Operation::Subtraction;
+    if (rbtnMultiplication->isChecked())
+        return cards::Operation::Multiplication;
+    return cards::Operation::Division;
+}
+
+namespace {
+
+QColor colour(themes::Rgb rgb)
+{
+    return { rgb.red, rgb.green, rgb.blue };
+}
+
+} // namespace
+
+void Form4::applyTheme(const themes::Theme &theme)
+{
+    controls::setBackColor(centralWidget(), colour(theme.background));
+    controls::setBackColor(lblCorvelPub, colour(theme.background));
+    controls::setForeColor(lblCorvelPub, colour(theme.makerText));
+    controls::setForeColor(Line1, colour(theme.makerText));
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             txtlblRight, txtlblWrong, txtlblversion, lblCountDownText, lblAddition, lblSubtraction,
+             lblMultiplication, lblDivision, rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision,
+             lblTopNumber, lblBottomNumber, Label1, Label2 })
+        controls::setBackColor(control, colour(theme.background));
+    controls::setForeColor(txtlblWrong, colour(theme.wrongText));
+    controls::setForeColor(txtlblRight, colour(theme.rightText));
+    txtOperator->setText(theme.op);
+}
+
+void Form4::StartFlash()
+{
+    // The new card is drawn before anything changes: ranges that cannot give one leave the window as it
+    // was, and a message tells the child's parent what to change.
+    const cards::Operation op = selectedOperation();
+    std::optional<cards::Card> card;
+    std::optional<cards::Problem> problem = cards::checkRanges(op, txtNumber1->text(), txtNumber2->text());
+    if (!problem) {
+        card = op == cards::Operation::Division ? GenerateDivision()
+                                                : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(),
+                                                                  m_random)
+                                                      .card;
+        if (!card)
+            problem = cards::Problem::GaveUp;
+    }
+    if (problem) {
+        platform::messageBox(this, cards::problemCaption(), cards::problemText(*problem));
+        return;
+    }
+
+    // The countdown runs unless its box reads 0.
+    vb::setEnabled(Timer3, vb::readLenient(txtCountDown->text()) != 0);
+
+    // The card on display becomes the previous card, shown or not.
+    txtlblPreviousNumber1->setText(txtlblNumber1->text());
+    txtlblPreviousNumber2->setText(txtlblNumber2->text());
+    txtlblPreviousAnswer->setText(vb::numberText(TypedAnswer));
+    txtlblPreviousOperator->setText(txtOperator->text());
+
+    // The verdict on the last answer, only while the previous-card panel is shown.
+    if (!btnHidePreviousCard->isHidden()) {
+        if (typedAnswerIsRight()) {
+            PictureBox2->setVisible(false);
+            PictureBox1->setVisible(true);
+            txtlblAnswerMessage->setVisible(true);
+            txtlblAnswerMessage->setText(QStringLiteral("You were right!"));
+        } else {
+            PictureBox1->setVisible(false);
+            PictureBox2->setVisible(true);
+            txtlblAnswerMessage->setVisible(true);
+            txtlblAnswerMessage->setText(QStringLiteral("The Correct Answer was:  ") + vb::numberText(CorrectAnswer));
+        }
+    }
+
+    // A blank card; digits typed next follow the blank left in the answer box.
+    txtlblNumber1->setText(QStringLiteral(" "));
+    txtlblNumber2->setText(QStringLiteral(" "));
+    txtAnswer->setText(QStringLiteral(" "));
+
+    applyTheme(themes::of(op));
+    txtlblNumber1->setText(card->topText);
+    TopNumber = card->top;
+    txtlblNumber2->setText(card->bottomText);
+    BottomNumber = card->bottom;
+    if (card->answer)
+        CorrectAnswer = *card->answer;
+}
+
+std::optional<cards::Card> Form4::GenerateDivision()
+{
+    // Every attempt starts from a new seed taken from the clock.
+    return cards::drawDivision(txtNumber1->text(), txtNumber2->text(), m_random,
+                               [] { return platform::host().clockSeed(); })
+        .card;
+}
+
+void Form4::Condition()
+{
+    // Without a quotient, or with an answer beyond 16 bits, the last answer stands.
+    if (const auto answer = cards::answerOf(selectedOperation(), TopNumber, BottomNumber))
+        CorrectAnswer = *answer;
+}

@@ -1,0 +1,105 @@
+// The two faces of the card and the previous-card panel.
+#include "drill/form4.h"
+
+#include "platform/vbnumber.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void Form4::connectCardViewHandlers()
+{
+    connect(btnFlip, &QPushButton::clicked, this, &Form4::btnFlip_Click);
+    connect(btnCalcFlip, &QPushButton::clicked, this, &Form4::btnCalcFlip_Click);
+    connect(btnBack, &QPushButton::clicked, this, &Form4::btnBack_Click);
+    connect(btnCalcBack, &QPushButton::clicked, this, &Form4::btnCalcBack_Click);
+    connect(btnShowPreviousCard, &QPushButton::clicked, this, &Form4::btnShowPreviousCard_Click);
+    connect(btnHidePreviousCard, &QPushButton::clicked, this, &Form4::btnHidePreviousCard_Click);
+}
+
+void Form4::btnFlip_Click()
+{
+    txtlblNumber1->setText(vb::numberText(TopNumber));
+    txtlblNumber2->setText(vb::numberText(BottomNumber));
+    Condition();
+    txtlblBackAnswer->setVisible(true);
+    txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
+    txtAnswer->setVisible(false);
+    btnFlip->setVisible(false);
+    btnNext->setVisible(false);
+    btnBack->setVisible(true);
+    lblAnswerCArd->setVisible(true);
+}
+
+void Form4::btnCalcFlip_Click()
+{
+    btnFlip_Click();
+    btnCalcFlip->setVisible(false);
+    btnCalcBack->setVisible(true);
+}
+
+void Form4::btnBack_Click()
+{
+    txtlblNumber1->setText(vb::numberText(TopNumber));
+    txtlblNumber2->setText(vb::numberText(BottomNumber));
+    txtlblBackAnswer->setVisible(false);
+    txtAnswer->setVisible(true);
+    btnFlip->setVisible(true);
+    btnNext->setVisible(true);
+    btnBack->setVisible(false);
+    lblAnswerCArd->setVisible(false);
+    btnCalcBack->setVisible(true);
+    txtAnswer->setText(QString());
+}
+
+void Form4::btnCalcBack_Click()
+{
+    txtlblNumber1->setText(vb::numberText(TopNumber));
+    txtlblNumber2->setText(vb::numberText(BottomNumber));
+    Condition();
+    txtlblBackAnswer->setVisible(false);
+    txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
+    txtAnswer->setVisible(true);
+    btnFlip->setVisible(true);
+    btnNext->setVisible(true);
+    btnBack->setVisible(false);
+    lblAnswerCArd->setVisible(false);
+    btnCalcBack->setVisible(false);
+    btnCalcFlip->setVisible(true);
+}
+
+std::array<QWidget *, 7> Form4::previousCardParts() const
+{
+    return { lblPreviousCardTitle, lblPreviousFlashCard, txtlblPreviousNumber1, txtlblPreviousNumber2,
+             txtlblPreviousOperator, lblPreviousAnswerLine, txtlblPreviousAnswer };
+}
+
+void Form4::ShowPreviousCard()
+{
+    for (QWidget *part : previousCardParts())
+        part->setVisible(true);
+    btnHidePreviousCard->setVisible(true);
+    btnShowPreviousCard->setVisible(false);
+    txtlblAnswerMessage->setVisible(true);
+}
+
+void Form4::HidePreviousCard()
+{
+    for (QWidget *part : previousCardParts())
+        part->setVisible(false);
+    btnHidePreviousCard->setVisible(false);
+    btnShowPreviousCard->setVisible(true);
+    PictureBox1->setVisible(false);
+    PictureBox2->setVisible(false);
+    txtlblAnswerMessage->setVisible(false);
+}
+
+void Form4::btnShowPreviousCard_Click()
+{
+    ShowPreviousCard();
+}
+
+void Form4::btnHidePreviousCard_Click()
+{
+    HidePreviousCard();
+}

@@ -1,0 +1,270 @@
+// The controls of the drill window, built from its control tables. Labels and lines come first, as they
+// lie beneath every other control; Qt puts the newest sibling on top, so of two overlapping controls the
+// lower one is created first.
+#include "drill/form4.h"
+
+#include "platform/artwork.h"
+#include "platform/controls.h"
+#include "platform/vbtimer.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using controls::place;
+
+namespace {
+
+const QColor blue(0, 0, 255);
+const QColor red(255, 0, 0);
+const QColor white(255, 255, 255);
+const QColor silver(192, 192, 192);
+
+QFont arial(double points)
+{
+    return twips::font(QStringLiteral("Arial"), points, true);
+}
+
+QFont sansSerif(double points, bool bold)
+{
+    return twips::font(QStringLiteral("MS Sans Serif"), points, bold);
+}
+
+// Text boxes, labels and buttons of the tables. `text` is the text at start.
+QLineEdit *textBox(QWidget *client, const char *name, double l, double t, double w, double h, const QFont &font,
+                   Qt::Alignment alignment)
+{
+    auto *box = place<QLineEdit>(client, name, l, t, w, h);
+    box->setFont(font);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    return box;
+}
+
+QLineEdit *labelBox(QWidget *client, const char *name, double l, double t, double w, double h, const QFont &font,
+                    Qt::Alignment alignment)
+{
+    auto *box = textBox(client, name, l, t, w, h, font, alignment);
+    controls::makeLabelStyle(box);
+    return box;
+}
+
+QLabel *label(QWidget *client, const char *name, const QString &text, double l, double t, double w, double h,
+              const QFont &font, Qt::Alignment alignment)
+{
+    auto *lbl = place<QLabel>(client, name, l, t, w, h);
+    lbl->setText(text);
+    lbl->setFont(font);
+    lbl->setAlignment(alignment | Qt::AlignTop);
+    return lbl;
+}
+
+QPushButton *button(QWidget *client, const char *name, const QString &text, double l, double t, double w, double h,
+                    const QFont &font)
+{
+    auto *btn = place<QPushButton>(client, name, l, t, w, h);
+    btn->setText(text);
+    btn->setFont(font);
+    btn->setAutoDefault(false);
+    return btn;
+}
+
+QLabel *pictureBox(QWidget *client, const char *name, const QString &picture, double l, double t, double w,
+                   double h)
+{
+    auto *box = place<QLabel>(client, name, l, t, w, h);
+    box->setPixmap(artwork::picture(picture));
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return box;
+}
+
+} // namespace
+
+void Form4::buildControls()
+{
+    // "MS Sans Serif" is a Windows bitmap face; Liberation Sans has the metrics of the faces it stands for.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(sansSerif(8.25, false));
+    setCentralWidget(client);
+    const QColor windowColour = client->palette().color(QPalette::Base);
+    const QColor textColour = client->palette().color(QPalette::Text);
+    const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft, right = Qt::AlignRight;
+
+    // Labels and lines, beneath everything else: the two card faces first.
+    lblFlashCard = label(client, "lblFlashCard", QString(), 3000, 600, 3255, 5535, client->font(), left);
+    controls::setBackColor(lblFlashCard, white);
+    lblPreviousFlashCard = label(client, "lblPreviousFlashCard", QString(), 720, 3600, 1695, 2415, client->font(),
+                                 centre);
+    controls::setBackColor(lblPreviousFlashCard, windowColour);
+    lblPreviousFlashCard->hide();
+
+    lblAnswerLine = controls::Line::horizontal(client, "lblAnswerLine", 3120, 6120, 3960, 8);
+    controls::setForeColor(lblAnswerLine, textColour);
+    lblAnswerCArd = label(client, "lblAnswerCArd", QStringLiteral("Answer Card"), 3120, 720, 3015, 375, arial(14.25),
+                          centre);
+    controls::setBackColor(lblAnswerCArd, windowColour);
+    controls::setForeColor(lblAnswerCArd, textColour);
+    lblAnswerCArd->hide();
+
+    lblPreviousCardTitle = label(client, "lblPreviousCardTitle", QStringLiteral("Previous Card"), 840, 3720, 1455,
+                                 255, sansSerif(8.25, true), centre);
+    controls::setBackColor(lblPreviousCardTitle, windowColour);
+    controls::setForeColor(lblPreviousCardTitle, textColour);
+    lblPreviousCardTitle->hide();
+    lblPreviousAnswerLine = controls::Line::horizontal(client, "lblPreviousAnswerLine", 840, 2280, 5280, 3);
+    controls::setForeColor(lblPreviousAnswerLine, textColour);
+    lblPreviousAnswerLine->hide();
+
+    lblCountDownText = label(client, "lblCountDownText", QStringLiteral("Enter Time in Seconds"), 6600, 120, 2055,
+                             255, arial(8.25), centre);
+    controls::setBackColor(lblCountDownText, blue);
+    controls::setForeColor(lblCountDownText, textColour);
+
+    lblAddition = label(client, "lblAddition", QStringLiteral("Addition"), 600, 120, 1455, 375,
+                        sansSerif(12, true), left);
+    lblSubtraction = label(client, "lblSubtraction", QStringLiteral("Subtraction"), 600, 480, 1575, 375,
+                           sansSerif(12, true), left);
+    lblMultiplication = label(client, "lblMultiplication", QStringLiteral("Multiplication"), 600, 840, 1575, 375,
+                              sansSerif(12, true), left);
+    lblDivision = label(client, "lblDivision", QStringLiteral("Division"), 600, 1200, 1575, 375,
+                        sansSerif(12, true), left);
+    lblTopNumber = label(client, "lblTopNumber", QStringLiteral("Top Number Range"), 240, 1560, 1695, 375,
+                         client->font(), left);
+    Label1 = label(client, "Label1", QStringLiteral("0 -"), 360, 1800, 615, 495, sansSerif(13.5, true), left);
+    lblBottomNumber = label(client, "lblBottomNumber", QStringLiteral("Bottom Number Range"), 240, 2280, 1815, 375,
+                            client->font(), left);
+    Label2 = label(client, "Label2", QStringLiteral("0 -"), 360, 2520, 615, 495, sansSerif(13.5, true), left);
+    for (QLabel *caption : { lblAddition, lblSubtraction, lblMultiplication, lblDivision, lblTopNumber, Label1,
+                             lblBottomNumber, Label2 })
+        controls::setBackColor(caption, blue);
+
+    lblCorvelPub = label(client, "lblCorvelPub", QStringLiteral("Corvel Publications"), 480, 6120, 2175, 255,
+                         client->font(), centre);
+    controls::setBackColor(lblCorvelPub, blue);
+    controls::setForeColor(lblCorvelPub, white);
+    lblCorvelPub->setCursor(Qt::PointingHandCursor);
+    Line1 = controls::Line::horizontal(client, "Line1", 840, 2280, 6360, 2);
+    controls::setForeColor(Line1, white);
+
+    // The card.
+    txtlblNumber1 = labelBox(client, "txtlblNumber1", 3960, 1080, 1695, 1335, arial(48), right);
+    txtOperator = labelBox(client, "txtOperator", 3120, 1800, 855, 975, arial(48), centre);
+    txtlblNumber2 = labelBox(client, "txtlblNumber2", 3960, 2520, 1695, 1305, arial(48), right);
+    txtMessage = textBox(client, "txtMessage", 3000, 720, 3255, 375, arial(9.75), centre);
+    txtMessage->setFrame(false);
+    controls::setForeColor(txtMessage, red);
+
+    // The answer area: the answer card's box beneath the answer box.
+    txtlblBackAnswer = textBox(client, "txtlblBackAnswer", 3240, 4200, 2415, 1335, arial(48), right);
+    txtlblBackAnswer->setFrame(false);
+    controls::setForeColor(txtlblBackAnswer, silver);
+    txtlblBackAnswer->hide();
+    txtAnswer = textBox(client, "txtAnswer", 3240, 4200, 2415, 1335, arial(48), right);
+    btnNext = button(client, "btnNext", QStringLiteral("Next"), 3240, 5640, 615, 375, client->font());
+    btnBack = button(client, "btnBack", QStringLiteral("Back"), 4080, 5640, 1095, 375, client->font());
+    btnBack->hide();
+    btnFlip = button(client, "btnFlip", QStringLiteral("Flip"), 5400, 5640, 735, 375, client->font());
+
+    // The previous-card panel.
+    const QFont previousFont = arial(14.25);
+    txtlblPreviousNumber1 = labelBox(client, "txtlblPreviousNumber1", 1320, 4080, 735, 495, previousFont, right);
+    txtlblPreviousOperator = labelBox(client, "txtlblPreviousOperator", 960, 4320, 375, 495, previousFont, centre);
+    txtlblPreviousNumber2 = labelBox(client, "txtlblPreviousNumber2", 1320, 4680, 735, 495, previousFont, right);
+    txtlblPreviousAnswer = labelBox(client, "txtlblPreviousAnswer", 1320, 5400, 735, 495, previousFont, right);
+    for (QLineEdit *box : { txtlblPreviousNumber1, txtlblPreviousOperator, txtlblPreviousNumber2,
+                            txtlblPreviousAnswer }) {
+        controls::setForeColor(box, silver);
+        box->hide();
+    }
+    PictureBox1 = pictureBox(client, "PictureBox1", QStringLiteral("tick"), 840, 5400, 495, 495);
+    PictureBox2 = pictureBox(client, "PictureBox2", QStringLiteral("cross"), 840, 5400, 495, 495);
+    for (QLabel *picture : { PictureBox1, PictureBox2 }) {
+        controls::setBackColor(picture, windowColour);
+        picture->hide();
+    }
+    txtlblAnswerMessage = labelBox(client, "txtlblAnswerMessage", 120, 3120, 2775, 375, arial(9), centre);
+    controls::setForeColor(txtlblAnswerMessage, red);
+    txtlblAnswerMessage->hide();
+    btnHidePreviousCard = button(client, "btnHidePreviousCard", QStringLiteral("Hide Previous Card"), 6420, 6000,
+                                 2415, 495, arial(9.75));
+    btnHidePreviousCard->hide();
+    btnShowPreviousCard = button(client, "btnShowPreviousCard", QStringLiteral("Show Previous Card"), 6420, 6000,
+                                 2415, 495, arial(9.75));
+
+    // Countdown, keypad and game buttons.
+    txtCountDown = textBox(client, "txtCountDown", 6600, 360, 975, 495, arial(15.75), centre);
+    btnStart = button(client, "btnStart", QStringLiteral("Start"), 7680, 360, 975, 495, arial(9.75));
+    btnPlay = button(client, "btnPlay", QStringLiteral("Play"), 6600, 960, 975, 495, arial(9.75));
+    btnPlay->hide();
+    btnPause = button(client, "btnPause", QStringLiteral("Pause"), 6600, 960, 975, 495, arial(9.75));
+    btnStop = button(client, "btnStop", QStringLiteral("Stop"), 7680, 960, 975, 495, arial(9.75));
+    static constexpr struct
+    {
+        const char *name;
+        double left, top;
+    } keypad[10] = { { "btn0", 6600, 3720 }, { "btn1", 6600, 3000 }, { "btn2", 7320, 3000 },
+                     { "btn3", 8040, 3000 }, { "btn4", 6600, 2280 }, { "btn5", 7320, 2280 },
+                     { "btn6", 8040, 2280 }, { "btn7", 6600, 1560 }, { "btn8", 7320, 1560 },
+                     { "btn9", 8040, 1560 } };
+    for (int digit : { 7, 8, 9, 4, 5, 6, 1, 2, 3, 0 }) {
+        const auto &key = keypad[digit];
+        btnDigits[std::size_t(digit)] = button(client, key.name, QString::number(digit), key.left, key.top, 615, 615,
+                                               arial(15.75));
+    }
+    btnEnter = button(client, "btnEnter", QStringLiteral("Enter"), 7320, 3720, 1335, 615, arial(15.75));
+    btnCalcClear = button(client, "btnCalcClear", QStringLiteral("Clear"), 6600, 4440, 975, 495, arial(9.75));
+    btnCalcFlip = button(client, "btnCalcFlip", QStringLiteral("Answer"), 7680, 4440, 975, 495, arial(9.75));
+    btnCalcBack = button(client, "btnCalcBack", QStringLiteral("Back"), 7680, 4440, 975, 495, arial(9.75));
+    btnCalcBack->hide();
+    btnStartNext = button(client, "btnStartNext", QStringLiteral("Next Card"), 6600, 5040, 2055, 375, arial(12));
+    btnNewGame = button(client, "btnNewGame", QStringLiteral("New Game"), 6600, 5520, 2055, 375, arial(12));
+
+    // The keypad and the card's buttons leave the keyboard focus where the child last typed; Tab still
+    // reaches them.
+    for (QPushButton *key : btnDigits)
+        key->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton *key : { btnEnter, btnCalcClear, btnCalcFlip, btnCalcBack, btnNext, btnBack, btnFlip })
+        key->setFocusPolicy(Qt::TabFocus);
+
+    // Operation choice and number ranges.
+    rbtnAddition = place<QRadioButton>(client, "rbtnAddition", 240, 120, 255, 255);
+    rbtnSubtraction = place<QRadioButton>(client, "rbtnSubtraction", 240, 435, 255, 375);
+    rbtnMultiplication = place<QRadioButton>(client, "rbtnMultiplication", 240, 885, 255, 255);
+    rbtnDivision = place<QRadioButton>(client, "rbtnDivision", 240, 1200, 255, 375);
+    auto *operations = new QButtonGroup(this);
+    for (QRadioButton *option : { rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision }) {
+        operations->addButton(option);
+        controls::setBackColor(option, blue);
+    }
+    txtNumber1 = textBox(client, "txtNumber1", 960, 1800, 840, 465, sansSerif(13.5, true), centre);
+    txtNumber2 = textBox(client, "txtNumber2", 960, 2520, 840, 465, sansSerif(13.5, true), centre);
+
+    // Counters and version line.
+    txtlblRight = labelBox(client, "txtlblRight", 2160, 0, 2175, 375, arial(15.75), centre);
+    txtlblWrong = labelBox(client, "txtlblWrong", 4560, 0, 2055, 375, arial(15.75), centre);
+    txtlblversion = labelBox(client, "txtlblversion", 6360, 6600, 2535, 405, arial(9.75), centre);
+    for (QLineEdit *box : { txtlblRight, txtlblWrong, txtlblversion }) {
+        controls::setBackColor(box, blue);
+        controls::setForeColor(box, textColour);
+    }
+
+    // The window's two timers: the feedback message's, on from the start, and the countdown's.
+    Timer1 = new vb::Timer(this, "Timer1", 3100, true);
+    Timer3 = new vb::Timer(this, "Timer3", 1000, false);
+
+    // Keyboard order: the countdown, the answer, Start, then the game buttons, keypad, card and ranges.
+    QWidget *order[] = { txtCountDown, txtAnswer, btnStart, btnPause, btnPlay, btnStop,
+                         btnDigits[7], btnDigits[8], btnDigits[9], btnDigits[4], btnDigits[5], btnDigits[6],
+                         btnDigits[1], btnDigits[2], btnDigits[3], btnDigits[0], btnEnter, btnCalcClear,
+                         btnCalcFlip, btnCalcBack, btnStartNext, btnNewGame, btnNext, btnBack, btnFlip,
+                         rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision, txtNumber1, txtNumber2,
+                         btnShowPreviousCard, btnHidePreviousCard, txtMessage, txtlblBackAnswer };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}

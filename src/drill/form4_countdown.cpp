@@ -1,0 +1,135 @@
+// The timed game: the countdown, its end, and the buttons that start, pause and reset the drill.
+#include "drill/form4.h"
+
+#include "game/form1.h"
+#include "platform/msgbox.h"
+#include "platform/vbnumber.h"
+#include "platform/vbtimer.h"
+#include "sound/module1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+void Form4::connectGameControlHandlers()
+{
+    connect(Timer3, &QTimer::timeout, this, &Form4::Timer3_Tick);
+    connect(btnStart, &QPushButton::clicked, this, &Form4::btnStart_Click);
+    connect(btnStop, &QPushButton::clicked, this, &Form4::btnStop_Click);
+    connect(btnPause, &QPushButton::clicked, this, &Form4::btnPause_Click);
+    connect(btnPlay, &QPushButton::clicked, this, &Form4::btnPlay_Click);
+    connect(btnNewGame, &QPushButton::clicked, this, &Form4::btnNewGame_Click);
+}
+
+void Form4::Timer3_Tick()
+{
+    // A box that is not a number as a whole (emptied to type a new time) is left alone; the countdown
+    // goes on once it holds a number again.
+    const auto seconds = vb::readStrict(txtCountDown->text());
+    if (!seconds)
+        return;
+    txtCountDown->setText(vb::numberText(*seconds - 1));
+    if (vb::readLenient(txtCountDown->text()) != 0)
+        return;
+
+    // The end of a timed game.
+    vb::setEnabled(Timer3, false);
+    const QString right = vb::numberText(Module1::RightCount);
+    const QString wrong = vb::numberText(WrongCount);
+    const QString caption = QStringLiteral("Game Over");
+    if (WrongCount != 0) {
+        platform::messageBox(this, caption,
+                             QStringLiteral("Your score is:   ") + right + QStringLiteral(" Right and ") + wrong
+                                 + QStringLiteral(" Wrong"));
+        return;
+    }
+    platform::messageBox(this, caption,
+                         QStringLiteral("Great Job! You got them all right! Your score is:  ") + right
+                             + QStringLiteral(" Right and ") + wrong + QStringLiteral(" Wrong"));
+    Clear();
+    HidePreviousCard();
+    txtCountDown->setText(QStringLiteral("30"));
+    if (RewardGameOption == 1) {
+        platform::messageBox(
+            this, QStringLiteral("Are you ready to play Vortalon?"),
+            QStringLiteral("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
+                           "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
+                           "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "
+                           "hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the "
+                           "'Game' menu."));
+        Form1::open();
+    }
+}
+
+void Form4::txtCountDown_KeyPress(std::int16_t keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    StartFlash();
+    vb::setEnabled(Timer3, true);
+    txtlblAnswerMessage->setText(QString());
+}
+
+void Form4::btnStart_Click()
+{
+    StartFlash();
+}
+
+void Form4::btnStop_Click()
+{
+    Clear();
+    HidePreviousCard();
+    vb::setEnabled(Timer3, false);
+}
+
+void Form4::btnPause_Click()
+{
+    btnPause->setVisible(false);
+    btnPlay->setVisible(true);
+    vb::setEnabled(Timer3, false);
+}
+
+void Form4::btnPlay_Click()
+{
+    vb::setEnabled(Timer3, true);
+    btnPlay->setVisible(false);
+    btnPause->setVisible(true);
+}
+
+void Form4::btnNewGame_Click()
+{
+    if (RewardGameOption == 1) {
+        txtCountDown->setText(QStringLiteral("30"));
+        txtNumber1->setText(QStringLiteral("10"));
+        txtNumber2->setText(QStringLiteral("10"));
+        resetScoreAndCard();
+        HidePreviousCard();
+        vb::setEnabled(Timer3, true);
+    } else {
+        txtCountDown->setText(QStringLiteral("0"));
+        vb::setEnabled(Timer3, false);
+        Clear();
+        HidePreviousCard();
+    }
+    StartFlash();
+}
+
+void Form4::Clear()
+{
+    txtCountDown->setText(QStringLiteral("0"));
+    if (!rbtnDivision->isChecked()) {
+        txtNumber1->setText(QStringLiteral("10"));
+        txtNumber2->setText(QStringLiteral("10"));
+    }
+    resetScoreAndCard();
+}
+
+void Form4::resetScoreAndCard()
+{
+    for (QLineEdit *box : { txtlblRight, txtlblWrong, txtAnswer, txtOperator, txtlblNumber1, txtlblNumber2 })
+        box->setText(QString());
+    Module1::RightCount = 0;
+    WrongCount = 0;
+    btnStart->setVisible(true);
+    btnStartNext->setVisible(false);
+}

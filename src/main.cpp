@@ -1,0 +1,24 @@
+#include "drill/form4.h"
+#include "platform/qthost.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorbly Math Flashcards"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zorbly-flashcards"));
+
+    platform::QtHost host;
+    platform::setHost(&host);
+
+    // The program ends when its last window closes, the drill window or not.
+    auto *drill = new Form4;
+    drill->setAttribute(Qt::WA_DeleteOnClose);
+    drill->show();
+    const int result = QApplication::exec();
+
+    platform::setHost(nullptr);
+    return result;
+}

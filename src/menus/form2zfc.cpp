@@ -1,0 +1,87 @@
+#include "menus/form2zfc.h"
+
+#include "platform/artwork.h"
+#include "platform/controls.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+
+QPointer<Form2ZFC> loaded;
+
+} // namespace
+
+Form2ZFC *Form2ZFC::open()
+{
+    if (!loaded)
+        loaded = new Form2ZFC;
+    loaded->show();
+    loaded->raise();
+    loaded->activateWindow();
+    return loaded;
+}
+
+Form2ZFC *Form2ZFC::current()
+{
+    return loaded;
+}
+
+QString Form2ZFC::helpText()
+{
+    // Blanks count: two between some sentences, after "to" in the fourth line and after "Options" in the
+    // tenth; the eighth line ends in 32 blanks and the ninth is 14 blanks.
+    static const char *const lines[] = {
+        "Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and "
+        "Division math skills and is ",
+        "designed for use with windows, versions 98 and higher.",
+        "",
+        "Simply select which skill you would like to practice, then set the timer and click on the \"Start\" "
+        "button to  begin your math ",
+        "practice.  Problems are randomly generated in a traditional flashcard format.  After you are finished, "
+        "your score will be ",
+        "displayed.  If you get them all right, you get to play the Vortalon video game.  This was designed as "
+        "an incentive to ",
+        "motivate students to practice their math skills often and to enjoy a reward if they do well.  You have "
+        "10 shots to shoot at the ",
+        "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all 10 "
+        "shots.                                ",
+        "              ",
+        "Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer in the "
+        "\"Options\"  menu at the top of the ",
+        "application.",
+        "",
+        "Click on the \"Show Previous Card\" button to show the previous card.",
+        "",
+        "Disable the timer feature if you like under the \"Options\" menu.",
+        "",
+        "To exit the program, click on \"Exit\" under the \"File\" menu.",
+        "",
+        "",
+        "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!",
+    };
+    QString text;
+    for (const char *line : lines)
+        text += QLatin1String(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+Form2ZFC::Form2ZFC()
+{
+    setObjectName(QStringLiteral("Form2ZFC"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0 - Help"));
+    setWindowIcon(artwork::programIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(twips::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    resize(twips::toDip(8940), twips::toDip(7230));
+
+    // Larger than the window: its right and bottom edges, scroll bar included, lie beyond the first size.
+    Text1 = controls::place<QPlainTextEdit>(this, "Text1", 0, 0, 9255, 8055);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setPlainText(helpText());
+}

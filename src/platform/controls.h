@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/twips.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QLineEdit;
+
+// Helpers for building windows from their control tables: places in twips, colours, lines.
+namespace controls {
+
+/// A new control of kind W on `parent`, named `name`, at a rectangle given in twips.
+template <typename W>
+W *place(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(twips::rect(left, top, width, height));
+    return w;
+}
+
+/// Background colour: the base of a text box, the filled background of any other control.
+void setBackColor(QWidget *control, const QColor &colour);
+
+/// Text colour of a text box, label or button; the colour a Line is drawn in.
+void setForeColor(QWidget *control, const QColor &colour);
+
+/// Makes a text box look and act as a label: no border, read-only, never takes the focus.
+void makeLabelStyle(QLineEdit *box);
+
+/// A straight line of a window, drawn filled in its foreground colour over its whole rectangle.
+class Line : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    /// Places a horizontal line from (x1, y) to (x2, y) in twips, `thickness` pixels thick.
+    static Line *horizontal(QWidget *parent, const char *name, double x1, double x2, double y, int thickness);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace controls

@@ -1,0 +1,18 @@
+#include "platform/msgbox.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace platform {
+
+void messageBox(QWidget *parent, const QString &caption, const QString &text)
+{
+    // On the heap: should the parent window go while the box is open, it takes the box with it and
+    // exec() returns safely.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->exec();
+    delete box.data();
+}
+
+} // namespace platform

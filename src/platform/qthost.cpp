@@ -1,0 +1,60 @@
+#include "platform/qthost.h"
+
+#include "platform/keytracker.h"
+#include "platform/soundplayer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+
+namespace platform {
+
+QtHost::QtHost()
+    : m_keys(std::make_unique<KeyTracker>())
+    , m_sounds(std::make_unique<SoundPlayer>())
+{
+}
+
+QtHost::~QtHost() = default;
+
+QString QtHost::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+std::uint64_t QtHost::clockSeed()
+{
+    // The clock alone repeats within one tick of its resolution; a count of calls keeps seeds apart.
+    static std::atomic<std::uint64_t> calls { 0 };
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(now) + 0x9E3779B97F4A7C15ULL * ++calls;
+}
+
+void QtHost::playSound(const QString &path)
+{
+    m_sounds->play(path);
+}
+
+void QtHost::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+bool QtHost::keyPressed(ArrowKey key)
+{
+    return m_keys->query(key);
+}
+
+void QtHost::endProgram()
+{
+    // Windows that delete themselves on close go now; the event loop then ends without further handlers.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        window->close();
+    QCoreApplication::quit();
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// State both windows share, and the program's four sounds.
+namespace Module1 {
+
+/// Sounds of the reward game: 1 on, 2 off.
+inline std::int16_t GameSoundOption = 0;
+/// Pace of the reward game: 1 slow, 2 fast, 3 medium.
+inline std::int16_t GameSpeedOption = 0;
+/// Right answers in the current timed game.
+inline std::int16_t RightCount = 0;
+
+// Each plays its file from the program's folder and returns at once; a new sound stops the one playing,
+// and a file that cannot be played gives the default sound. The callers decide whether to call.
+void PlayTadaSound();
+void PlayUhOhSound();
+void PlayFireSound();
+void PlayExplosionSound();
+
+} // namespace Module1
