@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+// Driving a window in a test the way a child would, by the names of its controls.
+namespace windowtest {
+
+/// The child of `window` named `name`; fails the test (and returns nullptr) when there is none.
+template <typename T>
+T *child(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+    return found;
+}
+
+/// Clicks the button `name` with the mouse.
+inline void click(QObject *window, const char *name)
+{
+    if (auto *button = child<QPushButton>(window, name))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+/// Runs one tick of the timer `name` at once, without waiting for the clock.
+inline void tick(QObject *window, const char *name)
+{
+    if (auto *timer = child<QTimer>(window, name))
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+
+/// Chooses the menu item `name`.
+inline void choose(QObject *window, const char *name)
+{
+    if (auto *item = child<QAction>(window, name))
+        item->trigger();
+}
+
+/// The text of the text box `name`.
+inline QString text(QObject *window, const char *name)
+{
+    auto *box = child<QLineEdit>(window, name);
+    return box ? box->text() : QString();
+}
+
+/// Replaces the text of the box `name`, as if the child had selected it all and typed `newText`.
+inline void setText(QObject *window, const char *name, const QString &newText)
+{
+    if (auto *box = child<QLineEdit>(window, name))
+        box->setText(newText);
+}
+
+/// Whether the control `name` is hidden (its own visibility, whether or not the window is shown).
+inline bool hidden(QObject *window, const char *name)
+{
+    auto *widget = child<QWidget>(window, name);
+    return widget ? widget->isHidden() : true;
+}
+
+} // namespace windowtest
