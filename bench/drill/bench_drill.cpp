@@ -1,0 +1,147 @@
+// Speed of the drill window's card procedures, and what the idle window costs.
+//
+//   bench_drill            StartFlash per operation, GenerateDivision at large ranges, idle CPU
+//
+// StartFlash runs through the Start button, as a child starts it; the window is not shown, so the
+// figures are the handler's own work without painting.
+#include "drill/form4.h"
+#include "measure.h"
+#include "platform/qthost.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+namespace {
+
+// CPU time of this thread in milliseconds: unlike the wall clock, it does not count the time other
+// programs on a busy machine take from us.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+struct Figures
+{
+    double median = 0, p99 = 0, worst = 0;
+    double cpuMedian = 0, cpuP99 = 0, cpuWorst = 0;
+};
+
+Figures clickTimes(Form4 &form, int count)
+{
+    auto *start = form.findChild<QPushButton *>(QStringLiteral("btnStart"));
+    std::vector<double> wall, cpu;
+    wall.reserve(std::size_t(count));
+    cpu.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const auto t0 = measure::Clock::now();
+        const double c0 = threadCpuMs();
+        start->click();
+        cpu.push_back(threadCpuMs() - c0);
+        wall.push_back(measure::millisecondsSince(t0));
+    }
+    using measure::percentile;
+    return { percentile(wall, 0.5), percentile(wall, 0.99), percentile(wall, 1.0),
+             percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0) };
+}
+
+void select(Form4 &form, const char *option, const char *top, const char *bottom)
+{
+    form.findChild<QRadioButton *>(QLatin1String(option))->setChecked(true);
+    form.findChild<QLineEdit *>(QStringLiteral("txtNumber1"))->setText(QLatin1String(top));
+    form.findChild<QLineEdit *>(QStringLiteral("txtNumber2"))->setText(QLatin1String(bottom));
+}
+
+// Counts the timer events the application delivers, by receiver, to show what wakes an idle window.
+class TimerEventCounter : public QObject
+{
+public:
+    std::map<QString, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            const QString name = watched->objectName().isEmpty() ? QLatin1String(watched->metaObject()->className())
+                                                                  : watched->objectName();
+            ++counts[name];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::QtHost host;
+    platform::setHost(&host);
+
+    std::printf("StartFlash at ranges 10/10 (10000 cards each, ms; wall clock, then thread CPU time)\n");
+    std::printf("  %-16s %10s %10s %10s   %10s %10s %10s\n", "operation", "median", "p99", "worst", "cpu med",
+                "cpu p99", "cpu worst");
+    {
+        Form4 form;
+        const std::pair<const char *, const char *> operations[] = {
+            { "Addition", "rbtnAddition" },
+            { "Subtraction", "rbtnSubtraction" },
+            { "Multiplication", "rbtnMultiplication" },
+            { "Division", "rbtnDivision" },
+        };
+        for (const auto &[name, option] : operations) {
+            select(form, option, "10", "10");
+            const Figures f = clickTimes(form, 10000);
+            std::printf("  %-16s %10.4f %10.4f %10.4f   %10.4f %10.4f %10.4f\n", name, f.median, f.p99, f.worst,
+                        f.cpuMedian, f.cpuP99, f.cpuWorst);
+        }
+    }
+
+    std::printf("\nGenerateDivision through StartFlash (1000 cards each, ms; wall clock, then thread CPU time)\n");
+    std::printf("  %-16s %10s %10s   %10s %10s\n", "ranges", "median", "worst", "cpu med", "cpu worst");
+    {
+        Form4 form;
+        const std::pair<const char *, const char *> ranges[] = {
+            { "12", "12" }, { "100", "100" }, { "1000", "12" }, { "32767", "12" } };
+        for (const auto &[top, bottom] : ranges) {
+            select(form, "rbtnDivision", top, bottom);
+            const Figures f = clickTimes(form, 1000);
+            const QString name = QLatin1String(top) + u'/' + QLatin1String(bottom);
+            std::printf("  %-16s %10.4f %10.4f   %10.4f %10.4f\n", qPrintable(name), f.median, f.worst,
+                        f.cpuMedian, f.cpuWorst);
+        }
+    }
+
+    // The idle window: shown, nothing touched, for ten seconds of the real event loop.
+    {
+        auto *form = new Form4;
+        form->show();
+        TimerEventCounter counter;
+        app.installEventFilter(&counter);
+        QApplication::processEvents();
+        constexpr int idleMs = 10'000;
+        const double cpu0 = measure::cpuMilliseconds();
+        QTimer::singleShot(idleMs, &app, &QCoreApplication::quit);
+        QApplication::exec();
+        const double cpu = measure::cpuMilliseconds() - cpu0;
+        std::printf("\nIdle drill window for %d s: CPU %.2f%% of one core; timer events by receiver:\n",
+                    idleMs / 1000, 100.0 * cpu / idleMs);
+        for (const auto &[receiver, count] : counter.counts)
+            std::printf("  %-28s %d\n", qPrintable(receiver), count);
+        app.removeEventFilter(&counter);
+        delete form;
+    }
+    platform::setHost(nullptr);
+    return 0;
+}
