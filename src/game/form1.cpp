@@ -1,0 +1,229 @@
+#include "game/form1.h"
+
+#include "game/picturebox.h"
+#include "game/sprites.h"
+#include "platform/host.h"
+#include "platform/msgbox.h"
+#include "platform/vbnumber.h"
+#include "platform/vbtimer.h"
+#include "sound/module1.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+using platform::ArrowKey;
+
+namespace {
+
+// The loaded game window. Cleared as soon as the window closes, before Qt deletes it.
+QPointer<Form1> loaded;
+
+const QString endCaption = QStringLiteral("Thanks for playing Vortalon");
+
+void playFire()
+{
+    if (Module1::GameSoundOption == 1)
+        Module1::PlayFireSound();
+}
+
+void playExplosion()
+{
+    if (Module1::GameSoundOption == 1)
+        Module1::PlayExplosionSound();
+}
+
+} // namespace
+
+Form1 *Form1::open()
+{
+    if (!loaded) {
+        loaded = new Form1;
+        loaded->Form_Load();
+    }
+    Form1 *window = loaded;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+Form1 *Form1::current() { return loaded; }
+
+Form1::Form1()
+    : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    connectHandlers();
+}
+
+Form1::~Form1() { stopTimers(); }
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Unloading: nothing of the game runs after this; Qt deletes the window once control is back in
+    // the event loop.
+    stopTimers();
+    if (loaded == this)
+        loaded = nullptr;
+    event->accept();
+}
+
+void Form1::Form_Load()
+{
+    tmrUfoBeamShot->setAskedInterval(sprites::beamIntervalMs(Module1::GameSpeedOption));
+    Hits = 0;
+    Shots = 0;
+    // The missile waits at its design left until the ship first moves.
+    RichTextBox1->setTwipsTop(sprites::missileLaunchTop);
+    RichTextBox1->hide();
+}
+
+void Form1::ShowHitPercentage() { txtScore->setText(sprites::hitPercentageText(Hits)); }
+
+void Form1::Timer1_Tick()
+{
+    auto &host = platform::host();
+
+    // Left is not read while Right is held, so a tap of Left then is not used up.
+    bool moved = true;
+    if (host.keyPressed(ArrowKey::Right)) {
+        Shape1->setTwipsLeft(sprites::steer(Shape1->twipsLeft(), sprites::Steering::Right));
+        Shape1->copyPicture(*Picture2);
+    } else if (host.keyPressed(ArrowKey::Left)) {
+        Shape1->setTwipsLeft(sprites::steer(Shape1->twipsLeft(), sprites::Steering::Left));
+        Shape1->copyPicture(*Picture3);
+    } else {
+        Shape1->copyPicture(*Picture1);
+        moved = false;
+    }
+    const bool missileInFlight = Timer2->isActive();
+    if (moved && !missileInFlight) {
+        RichTextBox1->setTwipsLeft(sprites::missileLaunchLeft(Shape1->twipsLeft()));
+        RichTextBox1->hide();
+    }
+
+    if (!host.keyPressed(ArrowKey::Up))
+        return;
+    if (Shots == sprites::lastShot) {
+        txtShots->setText(QStringLiteral("10"));
+        endGame(QStringLiteral("Game Over! You hit the spaceship ") + txtScore->text()
+            + QStringLiteral(" of the time"));
+        return;
+    }
+    if (missileInFlight)
+        return;
+    vb::setEnabled(Timer2, true);
+    playFire();
+    Shots = vb::countUp(Shots);
+    txtShots->setText(vb::numberText(Shots));
+    ShowHitPercentage();
+}
+
+void Form1::Timer2_Tick()
+{
+    switch (sprites::nextMissileStep(RichTextBox1->box(), Picture5->box())) {
+    case sprites::MissileStep::Hit:
+        Hits = vb::countUp(Hits);
+        txtEnemy->setText(vb::numberText(Hits));
+        ShowHitPercentage();
+        RichTextBox1->hide();
+        RichTextBox1->setTwipsTop(sprites::missileLaunchTop);
+        RichTextBox1->setTwipsLeft(sprites::missileLaunchLeft(Shape1->twipsLeft()));
+        playExplosion();
+        Picture5->hide();
+        vb::setEnabled(tmrNewShip, true);
+        vb::setEnabled(Timer2, false);
+        break;
+    case sprites::MissileStep::ReachedTop:
+        RichTextBox1->setTwipsTop(sprites::missileLaunchTop);
+        RichTextBox1->hide();
+        RichTextBox1->setTwipsLeft(sprites::missileLaunchLeft(Shape1->twipsLeft()));
+        vb::setEnabled(Timer2, false);
+        break;
+    case sprites::MissileStep::Climb:
+        RichTextBox1->hide();
+        RichTextBox1->show();
+        RichTextBox1->setTwipsTop(RichTextBox1->twipsTop() - sprites::missileStep);
+        break;
+    }
+}
+
+void Form1::tmrNewShip_Tick()
+{
+    Picture5->setTwipsLeft(0);
+    Picture5->show();
+    vb::setEnabled(tmrNewShip, false);
+}
+
+void Form1::Timer3_Tick()
+{
+    if (sprites::patrolRight(Picture5->twipsLeft(), Picture4->box().width) == sprites::PatrolStep::Turn) {
+        vb::setEnabled(Timer4, true);
+        vb::setEnabled(Timer3, false);
+        return;
+    }
+    Picture5->setTwipsLeft(Picture5->twipsLeft() + sprites::enemyStep);
+    UfoBeam->setTwipsLeft(sprites::beamColumn(Picture5->twipsLeft()));
+}
+
+void Form1::Timer4_Tick()
+{
+    if (sprites::patrolLeft(Picture5->twipsLeft()) == sprites::PatrolStep::Turn) {
+        vb::setEnabled(Timer3, true);
+        vb::setEnabled(Timer4, false);
+        return;
+    }
+    Picture5->setTwipsLeft(Picture5->twipsLeft() - sprites::enemyStep);
+    UfoBeam->setTwipsLeft(sprites::beamColumn(Picture5->twipsLeft()));
+}
+
+void Form1::tmrUfoBeam_Tick()
+{
+    // Already on, the beam timer keeps its period: the beam still falls at its own pace.
+    vb::setEnabled(tmrUfoBeamShot, true);
+}
+
+void Form1::tmrUfoBeamShot_Tick()
+{
+    switch (
+        sprites::nextBeamStep(!Picture5->isHidden(), UfoBeam->box(), Shape1->box(), Picture4->box().height)) {
+    case sprites::BeamStep::Stand:
+        UfoBeam->hide();
+        break;
+    case sprites::BeamStep::Destroy:
+        Shape1->hide();
+        UfoBeam->hide();
+        playExplosion();
+        endGame(QStringLiteral(
+            "You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!"));
+        break;
+    case sprites::BeamStep::Restart:
+        UfoBeam->hide();
+        UfoBeam->setTwipsTop(sprites::beamRestartTop(Picture5->twipsTop()));
+        UfoBeam->show();
+        break;
+    case sprites::BeamStep::Fall:
+        UfoBeam->show();
+        UfoBeam->setTwipsTop(UfoBeam->twipsTop() + sprites::beamStep);
+        break;
+    }
+}
+
+void Form1::endGame(const QString &text)
+{
+    // The timers stay off while the message is open, so the game ends once, with one message.
+    stopTimers();
+    QPointer<Form1> self(this);
+    platform::messageBox(this, endCaption, text);
+    // The window may have been closed meanwhile (File > Exit closes every window).
+    if (self && loaded == self)
+        close();
+}
+
+void Form1::stopTimers()
+{
+    for (vb::Timer *timer : { Timer1, Timer2, tmrNewShip, Timer3, Timer4, tmrUfoBeam, tmrUfoBeamShot })
+        vb::setEnabled(timer, false);
+}

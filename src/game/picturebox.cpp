@@ -1,0 +1,100 @@
+#include "game/picturebox.h"
+
+#include "platform/artwork.h"
+#include "platform/twips.h"
+
+#include <QPainter>
+
+namespace game {
+namespace {
+
+// The single border is drawn sunken: a dark line above and left, a light one below and right.
+const QColor borderShadow(128, 128, 128);
+const QColor borderLight(255, 255, 255);
+
+} // namespace
+
+PictureBox::PictureBox(
+    QWidget *parent, const char *name, sprites::Box box, bool border, std::optional<QColor> background)
+    : QWidget(parent)
+    , m_box(box)
+    , m_border(border)
+    , m_background(background)
+{
+    setObjectName(QLatin1String(name));
+    place();
+}
+
+void PictureBox::setTwipsLeft(float left)
+{
+    m_box.left = left;
+    place();
+}
+
+void PictureBox::setTwipsTop(float top)
+{
+    m_box.top = top;
+    place();
+}
+
+void PictureBox::setPicture(const QString &name)
+{
+    m_pictureName = name;
+    m_picture = artwork::picture(name);
+    update();
+}
+
+void PictureBox::copyPicture(const PictureBox &other)
+{
+    if (m_pictureName == other.m_pictureName && m_picture.cacheKey() == other.m_picture.cacheKey())
+        return; // the ship gets the same picture at nearly every tick: no repaint for that
+    m_pictureName = other.m_pictureName;
+    m_picture = other.m_picture;
+    update();
+}
+
+void PictureBox::place() { setGeometry(twips::rect(m_box.left, m_box.top, m_box.width, m_box.height)); }
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int b = m_border ? borderWidth : 0;
+    const QRect inside = rect().adjusted(b, b, -b, -b);
+    if (m_background)
+        painter.fillRect(inside, *m_background);
+    if (!m_picture.isNull()) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.drawPixmap(inside.topLeft(), m_picture); // natural size, what lies beyond is cut off
+        painter.restore();
+    }
+    if (m_border) {
+        const QRect r = rect();
+        painter.setPen(borderShadow);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(borderLight);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+CircleShape::CircleShape(
+    QWidget *parent, const char *name, double left, double top, double diameter, QColor colour)
+    : QWidget(parent)
+    , m_colour(colour)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips::rect(left, top, diameter, diameter));
+}
+
+void CircleShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_colour);
+    painter.setBrush(m_colour);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+} // namespace game
