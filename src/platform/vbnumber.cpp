@@ -176,7 +176,8 @@ QString numberText(double value)
     const int exponent = std::stoi(scientific.substr(e + 1));
 
     std::string text = negative ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
+    // Whole numbers below 10^15 and fractions from 0.0001 up are written in full, the rest with an exponent.
+    if (exponent >= 15 || exponent < -4) {
         text += digits.substr(0, 1);
         if (digits.size() > 1)
             text += "." + digits.substr(1);
