@@ -11,8 +11,8 @@ void setBackColor(QWidget *control, const QColor &colour)
     if (qobject_cast<QLineEdit *>(control)) {
         palette.setColor(QPalette::Base, colour);
     } else {
+        // Window only: children inherit the palette, and buttons on a coloured window keep their own look.
         palette.setColor(QPalette::Window, colour);
-        palette.setColor(QPalette::Button, colour);
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
