@@ -7,6 +7,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The answer box shown again takes back the keyboard focus that Flip took from it, unless the child has
+// put it somewhere else since.
+void giveFocusBack(QWidget *window, QLineEdit *answer)
+{
+    if (!window->focusWidget())
+        answer->setFocus();
+}
+
+} // namespace
+
 void Form4::connectCardViewHandlers()
 {
     connect(btnFlip, &QPushButton::clicked, this, &Form4::btnFlip_Click);
@@ -24,6 +36,10 @@ void Form4::btnFlip_Click()
     Condition();
     txtlblBackAnswer->setVisible(true);
     txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
+    // Hidden with the focus, the answer box would pass it on to Start, where a blank clicks it; without
+    // a focus, keys wait until a Back hands it back to the answer box.
+    if (focusWidget() == txtAnswer)
+        txtAnswer->clearFocus();
     txtAnswer->setVisible(false);
     btnFlip->setVisible(false);
     btnNext->setVisible(false);
@@ -44,6 +60,7 @@ void Form4::btnBack_Click()
     txtlblNumber2->setText(vb::numberText(BottomNumber));
     txtlblBackAnswer->setVisible(false);
     txtAnswer->setVisible(true);
+    giveFocusBack(this, txtAnswer);
     btnFlip->setVisible(true);
     btnNext->setVisible(true);
     btnBack->setVisible(false);
@@ -60,6 +77,7 @@ void Form4::btnCalcBack_Click()
     txtlblBackAnswer->setVisible(false);
     txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
     txtAnswer->setVisible(true);
+    giveFocusBack(this, txtAnswer);
     btnFlip->setVisible(true);
     btnNext->setVisible(true);
     btnBack->setVisible(false);
