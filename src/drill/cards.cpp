@@ -114,7 +114,10 @@ std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringVi
     const Span top = spanOf(topWhole);
     const Span bottom = spanOf(bottomWhole);
     const bool ordered = keepsLargerOnTop(op, topRange, bottomRange);
-    if (ordered && top.high < bottom.low)
+    // A negative top range gives 0 only for a fraction of exactly 0, once in 2^24 draws: no card waits
+    // for that, so its top numbers end at -1.
+    const double topHighest = topWhole < 0 ? -1 : top.high;
+    if (ordered && topHighest < bottom.low)
         return Problem::NoOrderedCard;
 
     // The extreme answers over the cards that can come.
