@@ -11,8 +11,10 @@ void setBackColor(QWidget *control, const QColor &colour)
     if (qobject_cast<QLineEdit *>(control)) {
         palette.setColor(QPalette::Base, colour);
     } else {
-        // Window only: children inherit the palette, and buttons on a coloured window keep their own look.
+        // The role the control fills its background with (Button for option buttons); a container sets
+        // only Window, as its children inherit the palette and buttons on it keep their own look.
         palette.setColor(QPalette::Window, colour);
+        palette.setColor(control->backgroundRole(), colour);
         control->setAutoFillBackground(true);
     }
     control->setPalette(palette);
