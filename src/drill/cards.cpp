@@ -74,10 +74,10 @@ QString problemText(Problem problem)
             "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::TopTooLarge:
         return QStringLiteral(
-            "The Top Number Range can be at most 32767. Please choose a smaller number and try again.");
+            "The Top Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::BottomTooLarge:
         return QStringLiteral(
-            "The Bottom Number Range can be at most 32767. Please choose a smaller number and try again.");
+            "The Bottom Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::AnswerTooLarge:
         return QStringLiteral("With these ranges some answers would be larger than 32767. "
                               "Please choose smaller ranges and try again.");
