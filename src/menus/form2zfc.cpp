@@ -3,6 +3,7 @@
 #include "platform/artwork.h"
 #include "platform/controls.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -25,6 +26,14 @@ Form2ZFC *Form2ZFC::open()
 Form2ZFC *Form2ZFC::current()
 {
     return loaded;
+}
+
+void Form2ZFC::closeEvent(QCloseEvent *event)
+{
+    // Unloaded as it closes: the next Help > Help loads a fresh window even before Qt has deleted this one.
+    if (loaded == this)
+        loaded = nullptr;
+    event->accept();
 }
 
 QString Form2ZFC::helpText()

@@ -18,6 +18,9 @@ public:
     /// The help text, lines ended by CR LF.
     static QString helpText();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Form2ZFC();
 
