@@ -110,10 +110,10 @@ Header checkFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused({}, Fault::Unreadable);
-    const QByteArray bytes = file.read(maxFileBytes + 1); // the file may have grown since it was measured
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return refused({}, Fault::Unreadable);
-    if (bytes.size() > maxFileBytes)
+    if (bytes.size() > maxFileBytes) // grown since it was measured
         return refused({}, Fault::TooLarge);
     return check(bytes);
 }
