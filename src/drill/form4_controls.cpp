@@ -94,6 +94,8 @@ void Form4::buildControls()
     setCentralWidget(client);
     const QColor windowColour = client->palette().color(QPalette::Base);
     const QColor textColour = client->palette().color(QPalette::Text);
+    // The window opens in the colour of the Addition theme; StartFlash recolours it per operation.
+    controls::setBackColor(client, blue);
     const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft, right = Qt::AlignRight;
 
     // Labels and lines, beneath everything else: the two card faces first.
