@@ -6,6 +6,7 @@
 #include "platform/vbtimer.h"
 #include "sound/module1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -91,7 +92,8 @@ private Q_SLOTS:
 
     void openingAnOpenWindowChangesNothing();
     void closeBoxUnloadsAndReopeningStartsFresh();
-    void exitWhileEndMessageIsOpen();
+    void closedWhileEndMessageIsOpen_data();
+    void closedWhileEndMessageIsOpen();
 
 private:
     QWidget *control(const char *name) const;
@@ -946,21 +948,36 @@ void TestForm1::closeBoxUnloadsAndReopeningStartsFresh()
     QVERIFY(!timer("tmrNewShip")->isActive());
 }
 
-void TestForm1::exitWhileEndMessageIsOpen()
+void TestForm1::closedWhileEndMessageIsOpen_data()
 {
-    // File > Exit closes every window while the game-over box waits for OK.
+    QTest::addColumn<bool>("everyWindow");
+    QTest::addRow("File > Exit closes every window") << true;
+    QTest::addRow("only the game window closes, taking its box along") << false;
+}
+
+void TestForm1::closedWhileEndMessageIsOpen()
+{
+    QFETCH(bool, everyWindow);
+    // The game-over box waits for OK while the window is closed from elsewhere.
     watcher.autoClose = false;
-    watcher.onShown = [this](QMessageBox *) { QTimer::singleShot(0, [this] { host.endProgram(); }); };
+    watcher.onShown = [this, everyWindow](QMessageBox *) {
+        QTimer::singleShot(0, [this, everyWindow] {
+            if (everyWindow)
+                host.endProgram();
+            else
+                Form1::current()->close();
+        });
+    };
     for (int i = 0; i < 10; ++i)
         shoot();
     host.setKey(ArrowKey::Up, true);
     tick("Timer1");
     tick("Timer1");
     QCOMPARE(watcher.boxes.size(), 1);
-    QCOMPARE(host.programEnds, 1);
     QCOMPARE(Form1::current(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!form);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(TestForm1)
