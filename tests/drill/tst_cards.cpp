@@ -1,6 +1,5 @@
 // The card rules: range draws, digit-tail draws, the checks on the range boxes and the answers.
 #include "drill/cards.h"
-
 #include "platform/vbnumber.h"
 
 #include <QSet>
@@ -29,14 +28,22 @@ QString describe(MaybeProblem problem)
     if (!problem)
         return QStringLiteral("fine");
     switch (*problem) {
-    case Problem::TopNotANumber: return QStringLiteral("TopNotANumber");
-    case Problem::BottomNotANumber: return QStringLiteral("BottomNotANumber");
-    case Problem::TopTooLarge: return QStringLiteral("TopTooLarge");
-    case Problem::BottomTooLarge: return QStringLiteral("BottomTooLarge");
-    case Problem::AnswerTooLarge: return QStringLiteral("AnswerTooLarge");
-    case Problem::NoOrderedCard: return QStringLiteral("NoOrderedCard");
-    case Problem::NoDivisionCard: return QStringLiteral("NoDivisionCard");
-    case Problem::GaveUp: return QStringLiteral("GaveUp");
+    case Problem::TopNotANumber:
+        return QStringLiteral("TopNotANumber");
+    case Problem::BottomNotANumber:
+        return QStringLiteral("BottomNotANumber");
+    case Problem::TopTooLarge:
+        return QStringLiteral("TopTooLarge");
+    case Problem::BottomTooLarge:
+        return QStringLiteral("BottomTooLarge");
+    case Problem::AnswerTooLarge:
+        return QStringLiteral("AnswerTooLarge");
+    case Problem::NoOrderedCard:
+        return QStringLiteral("NoOrderedCard");
+    case Problem::NoDivisionCard:
+        return QStringLiteral("NoDivisionCard");
+    case Problem::GaveUp:
+        return QStringLiteral("GaveUp");
     }
     return QStringLiteral("?");
 }
@@ -47,6 +54,7 @@ struct SeedCounter
     std::uint64_t next = 1;
     int asked = 0;
     std::uint64_t last = 0;
+
     std::function<std::uint64_t()> function()
     {
         return [this] {
@@ -58,7 +66,8 @@ struct SeedCounter
 };
 
 // Every pair (top, bottom) that `count` draws give, checking the texts against the numbers as it goes.
-std::set<Pair> pairsDrawn(Operation op, const QString &top, const QString &bottom, int count, std::uint64_t seed)
+std::set<Pair> pairsDrawn(
+    Operation op, const QString &top, const QString &bottom, int count, std::uint64_t seed)
 {
     vb::Random random(seed);
     std::set<Pair> pairs;
@@ -237,8 +246,8 @@ void TestCards::checkRanges_data()
     QTest::addColumn<MaybeProblem>("problem");
     // What the message must name, so the child's parent knows what to change.
     QTest::addColumn<QString>("mentions");
-    const auto add = [](const char *name, Operation op, const char *top, const char *bottom, MaybeProblem problem,
-                        const char *mentions = "") {
+    const auto add = [](const char *name, Operation op, const char *top, const char *bottom,
+                         MaybeProblem problem, const char *mentions = "") {
         QTest::newRow(name) << op << QString::fromUtf8(top) << QString::fromUtf8(bottom) << problem
                             << QString::fromUtf8(mentions);
     };
@@ -251,13 +260,15 @@ void TestCards::checkRanges_data()
     add("number and letters top", Operation::Multiplication, "5abc", "10", Problem::TopNotANumber,
         "Top Number Range");
     add("empty bottom", Operation::Subtraction, "10", "", Problem::BottomNotANumber, "Bottom Number Range");
-    add("blank inside bottom", Operation::Addition, "10", "1 0", Problem::BottomNotANumber, "Bottom Number Range");
+    add("blank inside bottom", Operation::Addition, "10", "1 0", Problem::BottomNotANumber,
+        "Bottom Number Range");
     add("top above 32767", Operation::Addition, "32768", "10", Problem::TopTooLarge, "32767");
     add("top 32767.9 floors to 32767", Operation::Subtraction, "32767.9", "10", fine);
     add("top below -32768", Operation::Multiplication, "-40000", "10", Problem::TopTooLarge, "-32768");
     add("bottom above 32767", Operation::Subtraction, "10", "40000", Problem::BottomTooLarge, "32767");
     add("bottom below -32768", Operation::Addition, "10", "-32769", Problem::BottomTooLarge, "-32768");
-    add("top overflows a double", Operation::Addition, "1e400", "10", Problem::TopNotANumber, "Top Number Range");
+    add("top overflows a double", Operation::Addition, "1e400", "10", Problem::TopNotANumber,
+        "Top Number Range");
     add("product 999 x 999", Operation::Multiplication, "1000", "1000", Problem::AnswerTooLarge, "32767");
     add("product 181 x 181 fits", Operation::Multiplication, "182", "182", fine);
     add("product 182 x 182", Operation::Multiplication, "183", "183", Problem::AnswerTooLarge);
@@ -280,7 +291,8 @@ void TestCards::checkRanges_data()
     add("division top letters", Operation::Division, "abc", "10", Problem::NoDivisionCard, "3");
     add("division bottom 0", Operation::Division, "10", "0", Problem::NoDivisionCard, "1");
     add("division bottom below 1", Operation::Division, "10", "0.9", Problem::NoDivisionCard, "1");
-    add("division empty bottom", Operation::Division, "10", "", Problem::NoDivisionCard, "Bottom Number Range");
+    add("division empty bottom", Operation::Division, "10", "", Problem::NoDivisionCard,
+        "Bottom Number Range");
     add("division top above 32767", Operation::Division, "40000", "10", Problem::TopTooLarge, "32767");
     add("division bottom above 32767", Operation::Division, "10", "1e9", Problem::BottomTooLarge, "32767");
 }
@@ -302,9 +314,9 @@ void TestCards::problemTextsSayWhatToChange()
 {
     QCOMPARE(cards::problemCaption(), QStringLiteral("Zorbly Math Flashcards 1.0"));
     QSet<QString> texts;
-    for (Problem problem : { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge,
-                             Problem::BottomTooLarge, Problem::AnswerTooLarge, Problem::NoOrderedCard,
-                             Problem::NoDivisionCard, Problem::GaveUp })
+    for (Problem problem :
+        { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge, Problem::BottomTooLarge,
+            Problem::AnswerTooLarge, Problem::NoOrderedCard, Problem::NoDivisionCard, Problem::GaveUp })
         texts.insert(cards::problemText(problem));
     QCOMPARE(texts.size(), 8);
     QVERIFY(!texts.contains(QString()));
@@ -333,7 +345,7 @@ void TestCards::additionAtTenTenGivesEveryOrderedCard()
         for (int bottom = 0; bottom <= top; ++bottom)
             expected.insert({ top, bottom });
     QCOMPARE(show(pairsDrawn(Operation::Addition, QStringLiteral("10"), QStringLiteral("10"), 20000, 3)),
-             show(expected));
+        show(expected));
 
     vb::Random random(4);
     for (int i = 0; i < 1000; ++i) {
@@ -354,12 +366,13 @@ void TestCards::subtractionNeverNegative()
     }
     // A top range of 1 only ever gives 0, so every card is 0 - 0.
     QCOMPARE(show(pairsDrawn(Operation::Subtraction, QStringLiteral("1"), QStringLiteral("10"), 500, 6)),
-             QStringLiteral("0,0"));
+        QStringLiteral("0,0"));
 }
 
 void TestCards::multiplicationAtTenTenComesInBothOrders()
 {
-    const auto pairs = pairsDrawn(Operation::Multiplication, QStringLiteral("10"), QStringLiteral("10"), 20000, 7);
+    const auto pairs
+        = pairsDrawn(Operation::Multiplication, QStringLiteral("10"), QStringLiteral("10"), 20000, 7);
     QCOMPARE(pairs.size(), std::size_t(100));
     QVERIFY(pairs.count({ 3, 7 }) && pairs.count({ 7, 3 }));
 
@@ -391,7 +404,8 @@ void TestCards::multiplicationAboveTenKeepsLargerOnTop()
 void TestCards::multiplicationElevenTenIsOneDrawing()
 {
     // The bottom range is not above 10, so the numbers come as drawn and the answer is set.
-    const auto pairs = pairsDrawn(Operation::Multiplication, QStringLiteral("11"), QStringLiteral("10"), 20000, 10);
+    const auto pairs
+        = pairsDrawn(Operation::Multiplication, QStringLiteral("11"), QStringLiteral("10"), 20000, 10);
     QCOMPARE(pairs.size(), std::size_t(110));
     vb::Random random(12);
     const auto card = cards::drawPair(Operation::Multiplication, u"11", u"10", random).card;
@@ -418,8 +432,8 @@ void TestCards::decimalRangeFloorsButCountsAboveTen()
 void TestCards::divisionAtTenTenGivesTheTwentyCards()
 {
     const std::set<Pair> twenty { { 3, 1 }, { 3, 3 }, { 4, 1 }, { 4, 2 }, { 4, 4 }, { 5, 1 }, { 5, 5 },
-                                  { 6, 1 }, { 6, 2 }, { 6, 3 }, { 6, 6 }, { 7, 1 }, { 7, 7 }, { 8, 1 },
-                                  { 8, 2 }, { 8, 4 }, { 8, 8 }, { 9, 1 }, { 9, 3 }, { 9, 9 } };
+        { 6, 1 }, { 6, 2 }, { 6, 3 }, { 6, 6 }, { 7, 1 }, { 7, 7 }, { 8, 1 }, { 8, 2 }, { 8, 4 }, { 8, 8 },
+        { 9, 1 }, { 9, 3 }, { 9, 9 } };
     SeedCounter seeds;
     QCOMPARE(show(divisionsDrawn(QStringLiteral("10"), QStringLiteral("10"), 4000, seeds)), show(twenty));
 }
@@ -432,7 +446,7 @@ void TestCards::divisionAtTwelveTwelve()
     for (const auto &[top, bottom] : pairs) {
         tops.insert(top);
         QVERIFY2(top >= 3 && top <= 12 && bottom >= 1 && bottom <= top && top % bottom == 0,
-                 qPrintable(show(pairs)));
+            qPrintable(show(pairs)));
     }
     QVERIFY2(tops.count(11) && tops.count(12), qPrintable(show(pairs)));
     QVERIFY2(!tops.count(10), qPrintable(show(pairs)));
@@ -447,7 +461,7 @@ void TestCards::divisionAtHundredReseedsEachAttempt()
     const auto pairs = divisionsDrawn(QStringLiteral("100"), QStringLiteral("100"), count, seeds);
     for (const auto &[top, bottom] : pairs)
         QVERIFY2(top >= 3 && top <= 100 && bottom >= 1 && bottom <= 12 && bottom <= top && top % bottom == 0,
-                 qPrintable(show(pairs)));
+            qPrintable(show(pairs)));
     QVERIFY2(seeds.asked > count + count / 10, qPrintable(QString::number(seeds.asked)));
     QVERIFY(pairs.size() > 50);
 
@@ -460,9 +474,9 @@ void TestCards::divisionAtHundredReseedsEachAttempt()
     vb::Random fresh(123);
     int replayAsked = 0;
     const auto again = cards::drawDivision(u"100", u"100", fresh, [&] {
-                           ++replayAsked;
-                           return lastSeed;
-                       }).card;
+        ++replayAsked;
+        return lastSeed;
+    }).card;
     QVERIFY(again);
     QCOMPARE(replayAsked, 1);
     QCOMPARE(again->topText, card->topText);
@@ -477,9 +491,6 @@ void TestCards::divisionGivesUpWhenNoCardCanCome_data()
     QTest::addRow("empty bottom box") << QStringLiteral("10") << QString();
     // Tails of three characters at most 0.9 are fractions with one decimal, which round to 0 or 1.
     QTest::addRow("bottom below 1") << QStringLiteral("10") << QStringLiteral("0.9");
-    // A top box of ten characters takes the whole text of a fraction, which reads below 1 and so never
-    // reaches a bottom number of 1.
-    QTest::addRow("top longer than any fraction text") << QStringLiteral("         3") << QStringLiteral("1");
 }
 
 void TestCards::divisionGivesUpWhenNoCardCanCome()

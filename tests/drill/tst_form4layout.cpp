@@ -1,7 +1,6 @@
 // The drill window as it stands right after it loads: its controls, their places, looks and stacking,
 // the keyboard focus, the timers and the state.
 #include "drill/form4.h"
-
 #include "fakehost.h"
 #include "sound/module1.h"
 #include "windowtest.h"
@@ -22,10 +21,7 @@ using windowtest::child;
 
 namespace {
 
-int pixels(int twips)
-{
-    return int(std::lround(twips / 15.0));
-}
+int pixels(int twips) { return int(std::lround(twips / 15.0)); }
 
 // The colours the control tables name; "window" and "text" are the system's window and text colours.
 QColor namedColour(const QString &name)
@@ -83,10 +79,7 @@ QString textOf(const QWidget *control)
 }
 
 // Kinds of the control tables; labels and lines lie beneath every other kind.
-bool isLabelOrLine(const QString &kind)
-{
-    return kind == u"label" || kind == u"line";
-}
+bool isLabelOrLine(const QString &kind) { return kind == u"label" || kind == u"line"; }
 
 struct Row
 {
@@ -96,28 +89,71 @@ struct Row
 
 // Every control of the window with its kind, in the order of the tables.
 const Row tableControls[] = {
-    { "lblFlashCard", "label" }, { "txtMessage", "borderless" }, { "lblAnswerCArd", "label" },
-    { "txtlblNumber1", "labelbox" }, { "txtOperator", "labelbox" }, { "txtlblNumber2", "labelbox" },
-    { "lblAnswerLine", "line" }, { "txtAnswer", "editbox" }, { "txtlblBackAnswer", "borderless" },
-    { "btnNext", "button" }, { "btnBack", "button" }, { "btnFlip", "button" },
-    { "lblPreviousFlashCard", "label" }, { "lblPreviousCardTitle", "label" },
-    { "txtlblPreviousNumber1", "labelbox" }, { "txtlblPreviousOperator", "labelbox" },
-    { "txtlblPreviousNumber2", "labelbox" }, { "lblPreviousAnswerLine", "line" },
-    { "txtlblPreviousAnswer", "labelbox" }, { "PictureBox1", "picture" }, { "PictureBox2", "picture" },
-    { "txtlblAnswerMessage", "labelbox" }, { "btnShowPreviousCard", "button" },
-    { "btnHidePreviousCard", "button" }, { "lblCountDownText", "label" }, { "txtCountDown", "editbox" },
-    { "btnStart", "button" }, { "btnPause", "button" }, { "btnPlay", "button" }, { "btnStop", "button" },
-    { "btn7", "button" }, { "btn8", "button" }, { "btn9", "button" }, { "btn4", "button" },
-    { "btn5", "button" }, { "btn6", "button" }, { "btn1", "button" }, { "btn2", "button" },
-    { "btn3", "button" }, { "btn0", "button" }, { "btnEnter", "button" }, { "btnCalcClear", "button" },
-    { "btnCalcFlip", "button" }, { "btnCalcBack", "button" }, { "btnStartNext", "button" },
-    { "btnNewGame", "button" }, { "rbtnAddition", "option" }, { "rbtnSubtraction", "option" },
-    { "rbtnMultiplication", "option" }, { "rbtnDivision", "option" }, { "lblAddition", "label" },
-    { "lblSubtraction", "label" }, { "lblMultiplication", "label" }, { "lblDivision", "label" },
-    { "lblTopNumber", "label" }, { "Label1", "label" }, { "txtNumber1", "editbox" },
-    { "lblBottomNumber", "label" }, { "Label2", "label" }, { "txtNumber2", "editbox" },
-    { "txtlblRight", "labelbox" }, { "txtlblWrong", "labelbox" }, { "txtlblversion", "labelbox" },
-    { "lblCorvelPub", "label" }, { "Line1", "line" },
+    { "lblFlashCard", "label" },
+    { "txtMessage", "borderless" },
+    { "lblAnswerCArd", "label" },
+    { "txtlblNumber1", "labelbox" },
+    { "txtOperator", "labelbox" },
+    { "txtlblNumber2", "labelbox" },
+    { "lblAnswerLine", "line" },
+    { "txtAnswer", "editbox" },
+    { "txtlblBackAnswer", "borderless" },
+    { "btnNext", "button" },
+    { "btnBack", "button" },
+    { "btnFlip", "button" },
+    { "lblPreviousFlashCard", "label" },
+    { "lblPreviousCardTitle", "label" },
+    { "txtlblPreviousNumber1", "labelbox" },
+    { "txtlblPreviousOperator", "labelbox" },
+    { "txtlblPreviousNumber2", "labelbox" },
+    { "lblPreviousAnswerLine", "line" },
+    { "txtlblPreviousAnswer", "labelbox" },
+    { "PictureBox1", "picture" },
+    { "PictureBox2", "picture" },
+    { "txtlblAnswerMessage", "labelbox" },
+    { "btnShowPreviousCard", "button" },
+    { "btnHidePreviousCard", "button" },
+    { "lblCountDownText", "label" },
+    { "txtCountDown", "editbox" },
+    { "btnStart", "button" },
+    { "btnPause", "button" },
+    { "btnPlay", "button" },
+    { "btnStop", "button" },
+    { "btn7", "button" },
+    { "btn8", "button" },
+    { "btn9", "button" },
+    { "btn4", "button" },
+    { "btn5", "button" },
+    { "btn6", "button" },
+    { "btn1", "button" },
+    { "btn2", "button" },
+    { "btn3", "button" },
+    { "btn0", "button" },
+    { "btnEnter", "button" },
+    { "btnCalcClear", "button" },
+    { "btnCalcFlip", "button" },
+    { "btnCalcBack", "button" },
+    { "btnStartNext", "button" },
+    { "btnNewGame", "button" },
+    { "rbtnAddition", "option" },
+    { "rbtnSubtraction", "option" },
+    { "rbtnMultiplication", "option" },
+    { "rbtnDivision", "option" },
+    { "lblAddition", "label" },
+    { "lblSubtraction", "label" },
+    { "lblMultiplication", "label" },
+    { "lblDivision", "label" },
+    { "lblTopNumber", "label" },
+    { "Label1", "label" },
+    { "txtNumber1", "editbox" },
+    { "lblBottomNumber", "label" },
+    { "Label2", "label" },
+    { "txtNumber2", "editbox" },
+    { "txtlblRight", "labelbox" },
+    { "txtlblWrong", "labelbox" },
+    { "txtlblversion", "labelbox" },
+    { "lblCorvelPub", "label" },
+    { "Line1", "line" },
 };
 
 } // namespace
@@ -194,7 +230,7 @@ void TestForm4Layout::controlsOfTheTables_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("alignment"); // 0: not checked
-    QTest::addColumn<QString>("back");  // empty: not given
+    QTest::addColumn<QString>("back"); // empty: not given
     QTest::addColumn<QString>("fore");
 
     struct Font
@@ -203,6 +239,7 @@ void TestForm4Layout::controlsOfTheTables_data()
         int pixelSize;
         bool bold;
     };
+
     // Fonts in pixels: points times 4/3, rounded.
     const Font none { "", 0, false };
     const Font standard { "MS Sans Serif", 11, false }; // the window's default font, 8.25 points
@@ -210,8 +247,8 @@ void TestForm4Layout::controlsOfTheTables_data()
     const auto sans = [](int pixelSize) { return Font { "MS Sans Serif", pixelSize, true }; };
     const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
 
-    const auto row = [](const char *name, const char *kind, QRect twips, bool shown, const char *text, Font font,
-                        int alignment, const char *back = "", const char *fore = "") {
+    const auto row = [](const char *name, const char *kind, QRect twips, bool shown, const char *text,
+                         Font font, int alignment, const char *back = "", const char *fore = "") {
         QTest::newRow(name) << QString::fromLatin1(kind) << twips << shown << QString::fromLatin1(text)
                             << QString::fromLatin1(font.family) << font.pixelSize << font.bold << alignment
                             << QString::fromLatin1(back) << QString::fromLatin1(fore);
@@ -227,7 +264,8 @@ void TestForm4Layout::controlsOfTheTables_data()
     row("txtlblNumber2", "labelbox", { 3960, 2520, 1695, 1305 }, true, "", arial(64), right);
     // The answer area.
     row("txtAnswer", "editbox", { 3240, 4200, 2415, 1335 }, true, "", arial(64), right);
-    row("txtlblBackAnswer", "borderless", { 3240, 4200, 2415, 1335 }, false, "", arial(64), right, "", "silver");
+    row("txtlblBackAnswer", "borderless", { 3240, 4200, 2415, 1335 }, false, "", arial(64), right, "",
+        "silver");
     row("btnNext", "button", { 3240, 5640, 615, 375 }, true, "Next", standard, 0);
     row("btnBack", "button", { 4080, 5640, 1095, 375 }, false, "Back", standard, 0);
     row("btnFlip", "button", { 5400, 5640, 735, 375 }, true, "Flip", standard, 0);
@@ -235,19 +273,23 @@ void TestForm4Layout::controlsOfTheTables_data()
     row("lblPreviousFlashCard", "label", { 720, 3600, 1695, 2415 }, false, "", none, centre, "window");
     row("lblPreviousCardTitle", "label", { 840, 3720, 1455, 255 }, false, "Previous Card", sans(11), centre,
         "window", "text");
-    row("txtlblPreviousNumber1", "labelbox", { 1320, 4080, 735, 495 }, false, "", arial(19), right, "", "silver");
+    row("txtlblPreviousNumber1", "labelbox", { 1320, 4080, 735, 495 }, false, "", arial(19), right, "",
+        "silver");
     row("txtlblPreviousOperator", "labelbox", { 960, 4320, 375, 495 }, false, "", arial(19), centre, "",
         "silver");
-    row("txtlblPreviousNumber2", "labelbox", { 1320, 4680, 735, 495 }, false, "", arial(19), right, "", "silver");
-    row("txtlblPreviousAnswer", "labelbox", { 1320, 5400, 735, 495 }, false, "", arial(19), right, "", "silver");
+    row("txtlblPreviousNumber2", "labelbox", { 1320, 4680, 735, 495 }, false, "", arial(19), right, "",
+        "silver");
+    row("txtlblPreviousAnswer", "labelbox", { 1320, 5400, 735, 495 }, false, "", arial(19), right, "",
+        "silver");
     row("PictureBox1", "picture", { 840, 5400, 495, 495 }, false, "", none, left, "window");
     row("PictureBox2", "picture", { 840, 5400, 495, 495 }, false, "", none, left, "window");
     row("txtlblAnswerMessage", "labelbox", { 120, 3120, 2775, 375 }, false, "", arial(12), centre, "", "red");
     row("btnShowPreviousCard", "button", { 6420, 6000, 2415, 495 }, true, "Show Previous Card", arial(13), 0);
-    row("btnHidePreviousCard", "button", { 6420, 6000, 2415, 495 }, false, "Hide Previous Card", arial(13), 0);
+    row("btnHidePreviousCard", "button", { 6420, 6000, 2415, 495 }, false, "Hide Previous Card", arial(13),
+        0);
     // Countdown, keypad and game buttons.
-    row("lblCountDownText", "label", { 6600, 120, 2055, 255 }, true, "Enter Time in Seconds", arial(11), centre,
-        "blue", "text");
+    row("lblCountDownText", "label", { 6600, 120, 2055, 255 }, true, "Enter Time in Seconds", arial(11),
+        centre, "blue", "text");
     row("txtCountDown", "editbox", { 6600, 360, 975, 495 }, true, "30", arial(21), centre);
     row("btnStart", "button", { 7680, 360, 975, 495 }, true, "Start", arial(13), 0);
     row("btnPause", "button", { 6600, 960, 975, 495 }, true, "Pause", arial(13), 0);
@@ -276,21 +318,23 @@ void TestForm4Layout::controlsOfTheTables_data()
     row("rbtnDivision", "option", { 240, 1200, 255, 375 }, true, "", none, 0, "blue");
     row("lblAddition", "label", { 600, 120, 1455, 375 }, true, "Addition", sans(16), left, "blue");
     row("lblSubtraction", "label", { 600, 480, 1575, 375 }, true, "Subtraction", sans(16), left, "blue");
-    row("lblMultiplication", "label", { 600, 840, 1575, 375 }, true, "Multiplication", sans(16), left, "blue");
+    row("lblMultiplication", "label", { 600, 840, 1575, 375 }, true, "Multiplication", sans(16), left,
+        "blue");
     row("lblDivision", "label", { 600, 1200, 1575, 375 }, true, "Division", sans(16), left, "blue");
     row("lblTopNumber", "label", { 240, 1560, 1695, 375 }, true, "Top Number Range", standard, left, "blue");
     row("Label1", "label", { 360, 1800, 615, 495 }, true, "0 -", sans(18), left, "blue");
     row("txtNumber1", "editbox", { 960, 1800, 840, 465 }, true, "10", sans(18), centre);
-    row("lblBottomNumber", "label", { 240, 2280, 1815, 375 }, true, "Bottom Number Range", standard, left, "blue");
+    row("lblBottomNumber", "label", { 240, 2280, 1815, 375 }, true, "Bottom Number Range", standard, left,
+        "blue");
     row("Label2", "label", { 360, 2520, 615, 495 }, true, "0 -", sans(18), left, "blue");
     row("txtNumber2", "editbox", { 960, 2520, 840, 465 }, true, "10", sans(18), centre);
     // Counters, version line and maker label; the counters keep the system text colour until a card.
     row("txtlblRight", "labelbox", { 2160, 0, 2175, 375 }, true, "", arial(21), centre, "blue", "text");
     row("txtlblWrong", "labelbox", { 4560, 0, 2055, 375 }, true, "", arial(21), centre, "blue", "text");
-    row("txtlblversion", "labelbox", { 6360, 6600, 2535, 405 }, true, "VERSION 1.0", arial(13), centre, "blue",
-        "text");
-    row("lblCorvelPub", "label", { 480, 6120, 2175, 255 }, true, "Corvel Publications", standard, centre, "blue",
-        "white");
+    row("txtlblversion", "labelbox", { 6360, 6600, 2535, 405 }, true, "VERSION 1.0", arial(13), centre,
+        "blue", "text");
+    row("lblCorvelPub", "label", { 480, 6120, 2175, 255 }, true, "Corvel Publications", standard, centre,
+        "blue", "white");
 }
 
 void TestForm4Layout::controlsOfTheTables()
@@ -325,7 +369,7 @@ void TestForm4Layout::controlsOfTheTables()
     }
 
     QCOMPARE(control->geometry(),
-             QRect(pixels(twips.left()), pixels(twips.top()), pixels(twips.width()), pixels(twips.height())));
+        QRect(pixels(twips.left()), pixels(twips.top()), pixels(twips.width()), pixels(twips.height())));
     QCOMPARE(!control->isHidden(), shown);
     QCOMPARE(textOf(control), text);
     if (!family.isEmpty()) {
@@ -459,7 +503,7 @@ void TestForm4Layout::labelsAndLinesBeneathOtherControls()
         }
     }
     QVERIFY2(highestLabel < lowestOther,
-             qPrintable(QStringLiteral("%1 lies over %2").arg(highestLabelName, lowestOtherName)));
+        qPrintable(QStringLiteral("%1 lies over %2").arg(highestLabelName, lowestOtherName)));
 }
 
 void TestForm4Layout::windowCaptionBorderAndClientArea()
@@ -482,7 +526,7 @@ void TestForm4Layout::windowCaptionBorderAndClientArea()
     const QPoint offset = w.frameGeometry().center() - w.screen()->availableGeometry().center();
     const QSize frame = w.frameGeometry().size() - w.geometry().size();
     QVERIFY2(std::abs(offset.x()) <= frame.width() + 1 && std::abs(offset.y()) <= frame.height() + 1,
-             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestForm4Layout::windowBlueBeneathTheControls()
@@ -492,8 +536,8 @@ void TestForm4Layout::windowBlueBeneathTheControls()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     for (QPoint spot : { QPoint(590, 20), QPoint(10, 440), QPoint(180, 80) }) {
-        QVERIFY2(!client->childAt(spot), qPrintable(client->childAt(spot) ? client->childAt(spot)->objectName()
-                                                                           : QString()));
+        QVERIFY2(!client->childAt(spot),
+            qPrintable(client->childAt(spot) ? client->childAt(spot)->objectName() : QString()));
         QCOMPARE(client->grab(QRect(spot, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(0, 0, 255));
     }
 }

@@ -22,10 +22,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // Same value and, for zeros, the same sign: -0 and 0 read differently back through 1/x.
-bool sameDouble(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 } // namespace
 
@@ -188,7 +185,7 @@ void TestVbNumber::numberTextReadsBackExactly()
         const QString text = vb::numberText(value);
         const auto back = vb::readStrict(text);
         QVERIFY2(back && sameDouble(*back, value == 0 ? 0.0 : value),
-                 qPrintable(QStringLiteral("%1 written as %2").arg(value, 0, 'g', 17).arg(text)));
+            qPrintable(QStringLiteral("%1 written as %2").arg(value, 0, 'g', 17).arg(text)));
         QVERIFY2(!text.startsWith(u' '), qPrintable(text));
         if (value == std::trunc(value) && std::abs(value) < 1e15)
             QVERIFY2(!text.contains(u'E') && !text.contains(u'.'), qPrintable(text));
@@ -233,7 +230,8 @@ void TestVbNumber::toInt32_data()
     QTest::addRow("beyond 16 bits") << 100000.0 << Int32(100000);
     QTest::addRow("highest") << 2147483647.0 << Int32(2147483647);
     QTest::addRow("highest half rounds out of range") << 2147483647.5 << Int32();
-    QTest::addRow("lowest half rounds to even") << -2147483648.5 << Int32(std::numeric_limits<std::int32_t>::min());
+    QTest::addRow("lowest half rounds to even")
+        << -2147483648.5 << Int32(std::numeric_limits<std::int32_t>::min());
     QTest::addRow("ten billion") << 1e10 << Int32();
     QTest::addRow("NaN") << notANumber << Int32();
     QTest::addRow("minus infinity") << -inf << Int32();

@@ -1,7 +1,6 @@
 // The program's random generator and the text of its fractions.
-#include "platform/vbrandom.h"
-
 #include "platform/vbnumber.h"
+#include "platform/vbrandom.h"
 
 #include <QTest>
 
@@ -65,7 +64,8 @@ void TestVbRandom::fractionsSpreadEvenly()
     for (int i = 0; i < draws; ++i)
         ++slices[std::size_t(random.next() * 10)];
     for (int count : slices)
-        QVERIFY2(count > draws / 10 * 95 / 100 && count < draws / 10 * 105 / 100, qPrintable(QString::number(count)));
+        QVERIFY2(count > draws / 10 * 95 / 100 && count < draws / 10 * 105 / 100,
+            qPrintable(QString::number(count)));
 }
 
 void TestVbRandom::sameSeedSameSequence()
