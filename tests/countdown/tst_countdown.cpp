@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -51,6 +52,7 @@ private Q_SLOTS:
 
     void startRunsCountdownUnlessItReadsZero_data();
     void startRunsCountdownUnlessItReadsZero();
+    void enterInCountdownBoxDrawsCardAndEmptiesVerdict();
     void endWithWrongAnswerShowsScoreAndKeepsDrill_data();
     void endWithWrongAnswerShowsScoreAndKeepsDrill();
     void endAllRightResetsDrillAndOpensGame_data();
@@ -142,6 +144,32 @@ void TestCountdown::startRunsCountdownUnlessItReadsZero()
     QCOMPARE(countdownRunning(m_form), runs);
     QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
     QCOMPARE(text(m_form, "txtCountDown"), countdown);
+    QVERIFY(m_boxes->boxes.isEmpty());
+}
+
+void TestCountdown::enterInCountdownBoxDrawsCardAndEmptiesVerdict()
+{
+    click(m_form, "btnShowPreviousCard");
+    click(m_form, "btnStart");
+    answer(m_form, true);
+    QCOMPARE(text(m_form, "txtlblAnswerMessage"), QStringLiteral("You were right!"));
+    click(m_form, "btnPause");
+    const std::int16_t rightBefore = Module1::RightCount;
+
+    auto *box = child<QLineEdit>(m_form, "txtCountDown");
+    QVERIFY(box);
+    setText(m_form, "txtCountDown", QStringLiteral("10"));
+    const QString cardBefore = text(m_form, "txtlblNumber1");
+    QSignalSpy reachedBox(box, &QLineEdit::returnPressed);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(reachedBox.size(), 1); // the key is not taken away from the box
+    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("10"));
+    QVERIFY(countdownRunning(m_form));
+    QCOMPARE(text(m_form, "txtlblAnswerMessage"), QString());
+    QCOMPARE(text(m_form, "txtlblPreviousNumber1"), cardBefore); // a new card came, the old one went to the panel
+    QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
+    QCOMPARE(Module1::RightCount, rightBefore); // no answer is scored
     QVERIFY(m_boxes->boxes.isEmpty());
 }
 

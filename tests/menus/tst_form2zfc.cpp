@@ -125,6 +125,7 @@ void TestForm2ZFC::windowAsDesigned()
     QCOMPARE(help->windowTitle(), QStringLiteral("Zorbly Math Flashcards 1.0 - Help"));
     QCOMPARE(help->size(), QSize(596, 482)); // 8940 x 7230 twips
     QVERIFY(!help->windowIcon().isNull());
+    QCOMPARE(help->windowIcon().pixmap(32).toImage(), m_form->windowIcon().pixmap(32).toImage());
     const Qt::WindowFlags flags = help->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);

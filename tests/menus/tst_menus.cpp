@@ -159,6 +159,13 @@ void TestMenus::menuTreeAsDesigned()
         QCOMPARE(menu->menuAction()->objectName(), QLatin1String(name));
         QVERIFY(!menu->actions().isEmpty());
     }
+
+    // A menu that holds items has no action of its own.
+    const QStringList start = snapshot();
+    const auto menuActions = m_form->findChildren<QMenu *>();
+    for (QMenu *menu : menuActions)
+        menu->menuAction()->trigger();
+    QCOMPARE(snapshot(), start);
 }
 
 void TestMenus::itemsShowNoStateAndHaveNoKeys()
