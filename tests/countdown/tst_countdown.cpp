@@ -1,13 +1,12 @@
 // The timed game of the drill window: the countdown and its end, and Start, Stop, Pause, Play, New Game
 // and Clear.
+#include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
-#include "messageboxwatcher.h"
-#include "windowtest.h"
-
-#include "drill/form4.h"
 #include "game/form1.h"
+#include "messageboxwatcher.h"
 #include "sound/module1.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -72,7 +71,8 @@ private:
     bool tickCountdown();
     /// Selects the operation by clicking its option button.
     void selectOperation(const char *button);
-    /// A game under way: ranges and operation set, started, one wrong and one right answer, previous card shown.
+    /// A game under way: ranges and operation set, started, one wrong and one right answer, previous card
+    /// shown.
     void playSomeCards(const char *operation);
 
     std::unique_ptr<FakeHost> m_host;
@@ -167,7 +167,8 @@ void TestCountdown::enterInCountdownBoxDrawsCardAndEmptiesVerdict()
     QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("10"));
     QVERIFY(countdownRunning(m_form));
     QCOMPARE(text(m_form, "txtlblAnswerMessage"), QString());
-    QCOMPARE(text(m_form, "txtlblPreviousNumber1"), cardBefore); // a new card came, the old one went to the panel
+    QCOMPARE(
+        text(m_form, "txtlblPreviousNumber1"), cardBefore); // a new card came, the old one went to the panel
     QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
     QCOMPARE(Module1::RightCount, rightBefore); // no answer is scored
     QVERIFY(m_boxes->boxes.isEmpty());
@@ -211,7 +212,7 @@ void TestCountdown::endWithWrongAnswerShowsScoreAndKeepsDrill()
 
     // Counters, card, previous card and the countdown "0" stay as they were; no game.
     QCOMPARE(drilltest::snapshot(m_form),
-             drilltest::changed(before, { QStringLiteral("Timer3=off"), QStringLiteral("text:txtCountDown=0") }));
+        drilltest::changed(before, { QStringLiteral("Timer3=off"), QStringLiteral("text:txtCountDown=0") }));
     QCOMPARE(text(m_form, "txtlblRight"), QStringLiteral("RIGHT  %1").arg(right));
     QCOMPARE(text(m_form, "txtlblWrong"), QStringLiteral("WRONG  %1").arg(wrong));
     QVERIFY(!Form1::current());
@@ -252,7 +253,7 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
     QList<SeenAtBox> seen;
     m_boxes->onShown = [&](QMessageBox *) {
         seen.append({ countdownRunning(m_form), text(m_form, "txtCountDown"), Module1::RightCount,
-                      !hidden(m_form, "lblPreviousCardTitle"), Form1::current() != nullptr });
+            !hidden(m_form, "lblPreviousCardTitle"), Form1::current() != nullptr });
     };
     QVERIFY(tickCountdown());
 
@@ -289,7 +290,8 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
     QVERIFY(!countdownRunning(m_form));
     QCOMPARE(text(m_form, "txtNumber1"), QStringLiteral("10"));
     QCOMPARE(text(m_form, "txtNumber2"), QStringLiteral("10"));
-    for (const char *box : { "txtlblRight", "txtlblWrong", "txtAnswer", "txtOperator", "txtlblNumber1", "txtlblNumber2" })
+    for (const char *box :
+        { "txtlblRight", "txtlblWrong", "txtAnswer", "txtOperator", "txtlblNumber1", "txtlblNumber2" })
         QCOMPARE(text(m_form, box), QString());
     QCOMPARE(Module1::RightCount, 0);
     QCOMPARE(m_form->WrongCount, 0);
@@ -325,18 +327,20 @@ void TestCountdown::countdownNeverReadingZeroRunsOn_data()
     QTest::addColumn<QStringList>("ticks");
     const QString none;
     QTest::addRow("Enter at 0") << QStringLiteral("0") << QStringLiteral("Enter") << none
-                                << QStringList { QStringLiteral("-1"), QStringLiteral("-2"), QStringLiteral("-3") };
+                                << QStringList { QStringLiteral("-1"), QStringLiteral("-2"),
+                                       QStringLiteral("-3") };
     QTest::addRow("Play at 0") << QStringLiteral("0") << QStringLiteral("Play") << none
                                << QStringList { QStringLiteral("-1"), QStringLiteral("-2") };
     QTest::addRow("fraction 2.5") << QStringLiteral("2.5") << QStringLiteral("Start") << none
-                                  << QStringList { QStringLiteral("1.5"), QStringLiteral("0.5"), QStringLiteral("-0.5"),
-                                                   QStringLiteral("-1.5") };
+                                  << QStringList { QStringLiteral("1.5"), QStringLiteral("0.5"),
+                                         QStringLiteral("-0.5"), QStringLiteral("-1.5") };
     QTest::addRow("blanks around 30") << QStringLiteral(" 30 ") << QStringLiteral("Start") << none
                                       << QStringList { QStringLiteral("29"), QStringLiteral("28") };
     QTest::addRow("negative") << QStringLiteral("-3") << QStringLiteral("Start") << none
                               << QStringList { QStringLiteral("-4"), QStringLiteral("-5") };
-    QTest::addRow("0 typed while running") << QStringLiteral("30") << QStringLiteral("Start") << QStringLiteral("type 0")
-                                           << QStringList { QStringLiteral("-1"), QStringLiteral("-2") };
+    QTest::addRow("0 typed while running")
+        << QStringLiteral("30") << QStringLiteral("Start") << QStringLiteral("type 0")
+        << QStringList { QStringLiteral("-1"), QStringLiteral("-2") };
     QTest::addRow("Vortalon Game Off while running")
         << QStringLiteral("30") << QStringLiteral("Start") << QStringLiteral("mnuGameOff")
         << QStringList { QStringLiteral("-1"), QStringLiteral("-2") };
@@ -472,12 +476,12 @@ void TestCountdown::newGame_data()
     QTest::addColumn<QString>("topRange");
     QTest::addColumn<QString>("bottomRange");
     QTest::addColumn<bool>("runs");
-    QTest::addRow("game on") << true << QByteArray("rbtnAddition") << QStringLiteral("30") << QStringLiteral("10")
-                             << QStringLiteral("10") << true;
+    QTest::addRow("game on") << true << QByteArray("rbtnAddition") << QStringLiteral("30")
+                             << QStringLiteral("10") << QStringLiteral("10") << true;
     QTest::addRow("game on, Division") << true << QByteArray("rbtnDivision") << QStringLiteral("30")
                                        << QStringLiteral("10") << QStringLiteral("10") << true;
-    QTest::addRow("game off") << false << QByteArray("rbtnAddition") << QStringLiteral("0") << QStringLiteral("10")
-                              << QStringLiteral("10") << false;
+    QTest::addRow("game off") << false << QByteArray("rbtnAddition") << QStringLiteral("0")
+                              << QStringLiteral("10") << QStringLiteral("10") << false;
     QTest::addRow("game off, Division") << false << QByteArray("rbtnDivision") << QStringLiteral("0")
                                         << QStringLiteral("12") << QStringLiteral("6") << false;
 }

@@ -1,11 +1,10 @@
 // The help window: its frame, its one text box and the help text, and how Help > Help opens it.
+#include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
+#include "menus/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "windowtest.h"
-
-#include "drill/form4.h"
-#include "menus/form2zfc.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,20 +26,26 @@ QStringList fixedLines()
                        "Multiplication and Division math skills and is "),
         QStringLiteral("designed for use with windows, versions 98 and higher."),
         QString(),
-        QStringLiteral("Simply select which skill you would like to practice, then set the timer and click on "
-                       "the \"Start\" button to  begin your math "),
-        QStringLiteral("practice.  Problems are randomly generated in a traditional flashcard format.  After you "
-                       "are finished, your score will be "),
-        QStringLiteral("displayed.  If you get them all right, you get to play the Vortalon video game.  This was "
-                       "designed as an incentive to "),
-        QStringLiteral("motivate students to practice their math skills often and to enjoy a reward if they do "
-                       "well.  You have 10 shots to shoot at the "),
-        QStringLiteral("spaceship so be sure to aim and don't waste your shots.  The game ends after you have "
-                       "used all 10 shots.")
+        QStringLiteral(
+            "Simply select which skill you would like to practice, then set the timer and click on "
+            "the \"Start\" button to  begin your math "),
+        QStringLiteral(
+            "practice.  Problems are randomly generated in a traditional flashcard format.  After you "
+            "are finished, your score will be "),
+        QStringLiteral(
+            "displayed.  If you get them all right, you get to play the Vortalon video game.  This was "
+            "designed as an incentive to "),
+        QStringLiteral(
+            "motivate students to practice their math skills often and to enjoy a reward if they do "
+            "well.  You have 10 shots to shoot at the "),
+        QStringLiteral(
+            "spaceship so be sure to aim and don't waste your shots.  The game ends after you have "
+            "used all 10 shots.")
             + QString(32, QLatin1Char(' ')),
         QString(14, QLatin1Char(' ')),
-        QStringLiteral("Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer "
-                       "in the \"Options\"  menu at the top of the "),
+        QStringLiteral(
+            "Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer "
+            "in the \"Options\"  menu at the top of the "),
         QStringLiteral("application."),
         QString(),
         QStringLiteral("Click on the \"Show Previous Card\" button to show the previous card."),
@@ -209,7 +214,8 @@ void TestForm2ZFC::editsLastUntilWindowCloses()
     choose(m_form, "MenuItem10");
     QVERIFY(text1());
     QVERIFY(Form2ZFC::current() != closed.data());
-    QCOMPARE(text1()->toPlainText().split(QLatin1Char('\n')), Form2ZFC::helpText().split(QStringLiteral("\r\n")));
+    QCOMPARE(
+        text1()->toPlainText().split(QLatin1Char('\n')), Form2ZFC::helpText().split(QStringLiteral("\r\n")));
     drilltest::deleteClosedWindows();
     QVERIFY(!closed);
     QCOMPARE(helpWindows(), QList<Form2ZFC *> { Form2ZFC::current() });

@@ -1,14 +1,13 @@
 // The drill window's menu bar: the tree of menus, what each item does, File > Exit, the About box and the
 // link to the maker's web site.
+#include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
-#include "messageboxwatcher.h"
-#include "windowtest.h"
-
-#include "drill/form4.h"
 #include "game/form1.h"
 #include "menus/form2zfc.h"
+#include "messageboxwatcher.h"
 #include "sound/module1.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,15 +144,16 @@ void TestMenus::menuTreeAsDesigned()
     QStringList lines;
     const auto menus = m_form->menuBar()->actions();
     for (QAction *action : menus) {
-        lines << QStringLiteral("/") + action->objectName() + QStringLiteral(" \"") + action->text() + QLatin1Char('"');
+        lines << QStringLiteral("/") + action->objectName() + QStringLiteral(" \"") + action->text()
+                + QLatin1Char('"');
         if (action->menu())
             describe(action->menu(), QStringLiteral("/") + action->objectName(), lines);
     }
     QCOMPARE(lines, expected);
 
     // Each menu is found under its own name too, holding the items listed under it.
-    for (const char *name : { "MenuItem1", "MenuItem2", "mnuFlashSound", "mnuMessage", "mnuTimer", "MenuItem4",
-                              "MenuItem11", "mnuVortalon", "mnuGame", "mnuSound", "mnuSpeed", "MenuItem3" }) {
+    for (const char *name : { "MenuItem1", "MenuItem2", "mnuFlashSound", "mnuMessage", "mnuTimer",
+             "MenuItem4", "MenuItem11", "mnuVortalon", "mnuGame", "mnuSound", "mnuSpeed", "MenuItem3" }) {
         auto *menu = child<QMenu>(m_form, name);
         QVERIFY(menu);
         QCOMPARE(menu->menuAction()->objectName(), QLatin1String(name));
@@ -172,7 +172,7 @@ void TestMenus::itemsShowNoStateAndHaveNoKeys()
 {
     // After every option item has been chosen, so that a check mark would have had its chance.
     for (const char *name : { "mnuFlashSoundOff", "mnuMessageOff", "MenuItem6", "MenuItem16", "MenuItem14",
-                              "mnuGameOff", "mnuSoundOff", "mnuSpeedFast", "mnuSpeedMedium" })
+             "mnuGameOff", "mnuSoundOff", "mnuSpeedFast", "mnuSpeedMedium" })
         choose(m_form, name);
     QList<QAction *> actions = m_form->menuBar()->actions();
     for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -201,13 +201,14 @@ void TestMenus::itemAction_data()
     QTest::addColumn<QStringList>("changes");
 
     const auto row = [](const char *path, const char *item, const char *caption, QStringList before,
-                        QStringList changes) {
+                         QStringList changes) {
         QTest::newRow(path) << QByteArray(item) << QString(QLatin1String(caption)) << before << changes;
     };
     const auto s = [](const char *text) { return QString(QLatin1String(text)); };
 
     row("File > Exit", "mnuExit", "Exit", {}, { s("programEnds=1"), s("drill=closed") });
-    row("Options > Sound > On", "mnuFlashSoundon", "On", { s("mnuFlashSoundOff") }, { s("CardSoundOption=1") });
+    row("Options > Sound > On", "mnuFlashSoundon", "On", { s("mnuFlashSoundOff") },
+        { s("CardSoundOption=1") });
     row("Options > Sound > Off", "mnuFlashSoundOff", "Off", {}, { s("CardSoundOption=2") });
     row("Options > Message > On", "mnuMessageOn", "On", { s("mnuMessageOff") }, { s("MessageOption=1") });
     row("Options > Message > Off", "mnuMessageOff", "Off", {}, { s("MessageOption=2") });
@@ -215,13 +216,15 @@ void TestMenus::itemAction_data()
     row("Options > Timer > On", "MenuItem5", "On", { s("MenuItem6"), s("mnuGameOn"), s("btnStart") },
         { s("Timer3=off"), s("txtCountDown=shown"), s("lblCountDownText=shown") });
     row("Options > Timer > Off", "MenuItem6", "Off", { s("btnStart") },
-        { s("txtCountDown=hidden"), s("lblCountDownText=hidden"), s("text:txtCountDown=0"), s("Timer3=off") });
+        { s("txtCountDown=hidden"), s("lblCountDownText=hidden"), s("text:txtCountDown=0"),
+            s("Timer3=off") });
     row("Options > Answer Card > On", "MenuItem15", "On", { s("MenuItem16") },
         { s("btnFlip=shown"), s("btnCalcFlip=shown") });
-    row("Options > Answer Card > Off", "MenuItem16", "Off ", {}, { s("btnFlip=hidden"), s("btnCalcFlip=hidden") });
+    row("Options > Answer Card > Off", "MenuItem16", "Off ", {},
+        { s("btnFlip=hidden"), s("btnCalcFlip=hidden") });
     // The answer card turned over by the keypad's "Answer": the "Back" under the card stays.
-    row("Options > Answer Card > Off, answer card shown", "MenuItem16", "Off ", { s("btnStart"), s("btnCalcFlip") },
-        { s("btnCalcBack=hidden") });
+    row("Options > Answer Card > Off, answer card shown", "MenuItem16", "Off ",
+        { s("btnStart"), s("btnCalcFlip") }, { s("btnCalcBack=hidden") });
     row("Options > Pause Button > On", "MenuItem12", "On", { s("MenuItem14") },
         { s("btnPause=shown"), s("btnPlay=shown") });
     row("Options > Pause Button > On, from the start", "MenuItem12", "On", {}, { s("btnPlay=shown") });
@@ -230,10 +233,10 @@ void TestMenus::itemAction_data()
     row("Options > Clear", "mnuClear", "Clear",
         { s("btnStart"), s("wrong answer"), s("right answer"), s("btnShowPreviousCard") },
         { s("Timer3=off"), s("text:txtCountDown=0"), s("text:txtlblRight="), s("text:txtlblWrong="),
-          s("text:txtAnswer="), s("text:txtOperator="), s("text:txtlblNumber1="), s("text:txtlblNumber2="),
-          s("RightCount=0"), s("WrongCount=0"), s("btnStartNext=hidden"), s("lblPreviousCardTitle=hidden"),
-          s("btnShowPreviousCard=shown"), s("btnHidePreviousCard=hidden"), s("PictureBox1=hidden"),
-          s("PictureBox2=hidden"), s("txtlblAnswerMessage=hidden") });
+            s("text:txtAnswer="), s("text:txtOperator="), s("text:txtlblNumber1="), s("text:txtlblNumber2="),
+            s("RightCount=0"), s("WrongCount=0"), s("btnStartNext=hidden"), s("lblPreviousCardTitle=hidden"),
+            s("btnShowPreviousCard=shown"), s("btnHidePreviousCard=hidden"), s("PictureBox1=hidden"),
+            s("PictureBox2=hidden"), s("txtlblAnswerMessage=hidden") });
     // The countdown keeps running or stays still; only its text is written.
     row("Game > Vortalon Game > On", "mnuGameOn", "On", { s("btnStart"), s("mnuGameOff") },
         { s("RewardGameOption=1"), s("text:txtCountDown=30") });
@@ -336,9 +339,10 @@ void TestMenus::aboutShowsVersionLine_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("text");
-    QTest::addRow("version line as loaded") << QString() << QStringLiteral("Zorbly Math Flashcards  VERSION 1.0");
-    QTest::addRow("version line changed") << QStringLiteral("VERSION 2.0")
-                                          << QStringLiteral("Zorbly Math Flashcards  VERSION 2.0");
+    QTest::addRow("version line as loaded")
+        << QString() << QStringLiteral("Zorbly Math Flashcards  VERSION 1.0");
+    QTest::addRow("version line changed")
+        << QStringLiteral("VERSION 2.0") << QStringLiteral("Zorbly Math Flashcards  VERSION 2.0");
 }
 
 void TestMenus::aboutShowsVersionLine()
@@ -366,7 +370,7 @@ void TestMenus::websiteOpensMakerSite_data()
     QTest::addColumn<bool>("byLabel");
     QTest::addColumn<QByteArray>("operation"); // the theme the maker label shows; none before the first card
     const QList<QByteArray> themes { QByteArray(), QByteArray("rbtnAddition"), QByteArray("rbtnSubtraction"),
-                                     QByteArray("rbtnMultiplication"), QByteArray("rbtnDivision") };
+        QByteArray("rbtnMultiplication"), QByteArray("rbtnDivision") };
     for (const QByteArray &theme : themes) {
         const char *name = theme.isEmpty() ? "start" : theme.constData() + 4;
         QTest::addRow("Help > Website, %s theme", name) << false << theme;

@@ -36,10 +36,7 @@ inline bool countdownRunning(Form4 *form)
 }
 
 /// Deletes the windows that closed themselves; Qt does so once control is back in the event loop.
-inline void deleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 /// Closes the game and help windows a test left open.
 inline void closeOtherWindows()
@@ -68,24 +65,25 @@ inline QStringList snapshot(Form4 *form)
     number("WrongCount", form->WrongCount);
     number("TopNumber", form->TopNumber);
     number("BottomNumber", form->BottomNumber);
-    const auto either = [](bool yes, const char *ifYes, const char *ifNo) {
-        return QLatin1String(yes ? ifYes : ifNo);
-    };
+    const auto either
+        = [](bool yes, const char *ifYes, const char *ifNo) { return QLatin1String(yes ? ifYes : ifNo); };
     lines << QStringLiteral("Timer3=") + either(countdownRunning(form), "on", "off");
 
-    for (const char *name : { "txtCountDown", "txtNumber1", "txtNumber2", "txtlblRight", "txtlblWrong", "txtAnswer",
-                              "txtOperator", "txtlblNumber1", "txtlblNumber2", "txtlblAnswerMessage" })
+    for (const char *name : { "txtCountDown", "txtNumber1", "txtNumber2", "txtlblRight", "txtlblWrong",
+             "txtAnswer", "txtOperator", "txtlblNumber1", "txtlblNumber2", "txtlblAnswerMessage" })
         lines << QStringLiteral("text:%1=%2").arg(QLatin1String(name), windowtest::text(form, name));
-    for (const char *name :
-         { "txtCountDown", "lblCountDownText", "btnStart", "btnStartNext", "btnPause", "btnPlay", "btnFlip",
-           "btnBack", "btnNext", "btnCalcFlip", "btnCalcBack", "txtAnswer", "txtlblBackAnswer", "lblPreviousCardTitle",
-           "btnShowPreviousCard", "btnHidePreviousCard", "PictureBox1", "PictureBox2", "txtlblAnswerMessage" })
-        lines << QStringLiteral("%1=%2").arg(QLatin1String(name),
-                                             either(windowtest::hidden(form, name), "hidden", "shown"));
+    for (const char *name : { "txtCountDown", "lblCountDownText", "btnStart", "btnStartNext", "btnPause",
+             "btnPlay", "btnFlip", "btnBack", "btnNext", "btnCalcFlip", "btnCalcBack", "txtAnswer",
+             "txtlblBackAnswer", "lblPreviousCardTitle", "btnShowPreviousCard", "btnHidePreviousCard",
+             "PictureBox1", "PictureBox2", "txtlblAnswerMessage" })
+        lines << QStringLiteral("%1=%2").arg(
+            QLatin1String(name), either(windowtest::hidden(form, name), "hidden", "shown"));
 
     lines << QStringLiteral("drill=") + either(form->isVisible(), "open", "closed");
-    lines << QStringLiteral("help=") + either(Form2ZFC::current() && Form2ZFC::current()->isVisible(), "open", "closed");
-    lines << QStringLiteral("game=") + either(Form1::current() && Form1::current()->isVisible(), "open", "closed");
+    lines << QStringLiteral("help=")
+            + either(Form2ZFC::current() && Form2ZFC::current()->isVisible(), "open", "closed");
+    lines << QStringLiteral("game=")
+            + either(Form1::current() && Form1::current()->isVisible(), "open", "closed");
     lines.sort();
     return lines;
 }
