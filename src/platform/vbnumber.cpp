@@ -176,7 +176,7 @@ QString numberText(double value)
     const int exponent = std::stoi(scientific.substr(e + 1));
 
     std::string text = negative ? "-" : "";
-    // Whole numbers below 10^15 and fractions from 0.0001 up are written in full, the rest with an exponent.
+    // Magnitudes from 0.0001 up to below 10^15 are written in full, the rest with an exponent.
     if (exponent >= 15 || exponent < -4) {
         text += digits.substr(0, 1);
         if (digits.size() > 1)
