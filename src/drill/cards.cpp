@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cards {
 namespace {
@@ -132,10 +133,21 @@ std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringVi
         lowest = 0;
         break;
     case Operation::Multiplication: {
-        const double corners[] = { top.low * bottom.low, top.low * bottom.high, top.high * bottom.low,
-                                   top.high * bottom.high };
-        lowest = *std::min_element(std::begin(corners), std::end(corners));
-        highest = *std::max_element(std::begin(corners), std::end(corners));
+        // The extreme products lie at the corners of the cards that can come. With the larger number on
+        // top those are the cards with bottom <= top, whose corners include the points where both numbers
+        // are equal to an end of either range ("33" and "2331" give at most 32 x 32).
+        const double ends[] = { top.low, top.high, bottom.low, bottom.high };
+        lowest = std::numeric_limits<double>::infinity();
+        highest = -lowest;
+        for (const double t : ends) {
+            for (const double b : ends) {
+                const bool inRanges = t >= top.low && t <= top.high && b >= bottom.low && b <= bottom.high;
+                if (!inRanges || (ordered && b > t))
+                    continue;
+                lowest = std::min(lowest, t * b);
+                highest = std::max(highest, t * b);
+            }
+        }
         break;
     }
     case Operation::Division:
