@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 
 namespace vb {
 namespace {
@@ -32,15 +33,23 @@ float Random::next()
 
 QString Random::fractionText(float fraction)
 {
+    if (fraction == 0)
+        return QStringLiteral("0");
+    // Seven significant digits, rounded, as d.dddddde-x; then written out in full, so that even the
+    // smallest fractions end in their digits: 5.960464e-08 becomes 0.00000005960464.
     std::array<char, 32> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(fraction),
-                                      std::chars_format::general, 7);
-    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-    // The exponent form looks like the rest of the program's numbers: 5.960464E-08.
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0)
-        text[e] = u'E';
-    return text;
+                                      std::chars_format::scientific, 6);
+    const std::string scientific(buffer.data(), result.ptr);
+    const std::size_t e = scientific.find('e');
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (exponent >= 0) // rounded up to 1
+        return QStringLiteral("1");
+    const std::string text = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace vb

@@ -20,7 +20,7 @@ public:
     float next();
 
     /// A fraction as text with at most seven significant digits, trailing zeros dropped and a 0 before
-    /// the point: 0.7055475, 0.5, 0. Below 0.0001 the text has an exponent, as in 5.960464E-08.
+    /// the point: 0.7055475, 0.5, 0, and in full below 0.0001 too: 0.00000005960464.
     static QString fractionText(float fraction);
 
 private:

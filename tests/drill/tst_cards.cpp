@@ -227,7 +227,7 @@ void TestCards::digitTail_data()
     QTest::addRow("leading zero of the tail") << 0.0705547f << 7 << 705547.0;
     QTest::addRow("single decimal: point and digit") << 0.5f << 2 << 0.5;
     QTest::addRow("single decimal, three characters") << 0.5f << 3 << 0.5;
-    QTest::addRow("exponent tail is never negative") << 5.9604645e-08f << 3 << 8.0;
+    QTest::addRow("a tiny fraction ends in its digits") << 5.9604645e-08f << 3 << 464.0;
 }
 
 void TestCards::digitTail()

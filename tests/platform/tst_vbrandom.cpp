@@ -109,7 +109,8 @@ void TestVbRandom::fractionText_data()
     QTest::addRow("trailing zeros dropped") << 0.25f << QStringLiteral("0.25");
     QTest::addRow("zero after the point kept inside") << 0.0705547f << QStringLiteral("0.0705547");
     QTest::addRow("ten to the minus four in full") << 0.0001f << QStringLiteral("0.0001");
-    QTest::addRow("smallest step has an exponent") << 5.9604645e-08f << QStringLiteral("5.960464E-08");
+    QTest::addRow("smallest step written in full") << 5.9604645e-08f << QStringLiteral("0.00000005960464");
+    QTest::addRow("below ten to the minus four in full") << 0.0000127886f << QStringLiteral("0.0000127886");
 }
 
 void TestVbRandom::fractionText()
@@ -128,10 +129,6 @@ void TestVbRandom::fractionTextRules()
         const float r = random.next();
         const QString text = vb::Random::fractionText(r);
         const QString shown = QStringLiteral("%1 written as %2").arg(double(r), 0, 'g', 9).arg(text);
-        if (r < 1e-4f) {
-            QVERIFY2(text.contains(u'E'), qPrintable(shown));
-            continue;
-        }
         QVERIFY2(text == u"1" || text == u"0" || text.startsWith(u"0."), qPrintable(shown));
         QVERIFY2(significantDigits(text) <= 7, qPrintable(shown));
         QVERIFY2(!text.contains(u'.') || !text.endsWith(u'0'), qPrintable(shown));
