@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The installed program runs from anywhere and plays its sounds from its own folder.
+#
+# Installs into a scratch prefix and starts the program as a desktop would: by name through PATH, which
+# finds the link in bin/, from an empty working folder, on a private X server (real windows, so it can be
+# clicked from outside without changing anything in the program). Then it
+#   - waits for the drill window, by its title and by the class name that matches the desktop entry;
+#   - clicks the keypad's "Enter" button, which marks an answer and plays the right or wrong sound;
+#   - quits through File > Exit and expects exit status 0.
+# strace records every system call of the program that takes a file name. The sound must be read from
+# <prefix>/lib/zorbly-flashcards/, no sound may be looked for anywhere else and before the answer, no path
+# in the working folder may be touched, and the working folder must stay empty.
+#
+#   check-installed-run.sh <cmake> <build folder>
+set -euo pipefail
+
+cmake=$1
+build=$2
+
+for tool in Xvfb xdotool strace; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (Debian: xvfb, xdotool, strace)"
+        exit 77
+    fi
+done
+
+tmp=$(mktemp -d)
+xvfb=
+program=
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+die() {
+    echo "FAIL: $*"
+    for log in program xvfb; do
+        if [ -s "$tmp/$log.log" ]; then
+            echo "--- $log output"
+            cat "$tmp/$log.log"
+        fi
+    done
+    exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds, for at most $1 seconds, while the program runs.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        if [ -n "$program" ] && ! kill -0 "$program" 2>/dev/null; then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+prefix=$tmp/prefix
+"$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || die "cmake --install failed"
+program_folder=$prefix/lib/zorbly-flashcards
+
+# Xvfb writes its display number to fd 3 once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+wait_for 20 test -s "$tmp/display" || die "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$tmp/display")
+
+work=$tmp/work
+mkdir "$work" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+# LeakSanitizer cannot run under ptrace: leaks are the other tests' business.
+(
+    cd "$work"
+    exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
+) >"$tmp/program.log" 2>&1 &
+program=$!
+
+# A shown window of ours with the title $1: xdotool takes one pattern a search, so two searches are crossed.
+find_window() {
+    comm -12 <(xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | sort) \
+        <(xdotool search --onlyvisible --name "$1" 2>/dev/null | sort) | head -n 1
+}
+window_shown() { [ -n "$(find_window '^Zorbly Math Flashcards 1\.0$')" ]; }
+wait_for 60 window_shown || die "the drill window did not appear"
+window=$(find_window '^Zorbly Math Flashcards 1\.0$')
+echo "drill window shown: X window $window"
+
+sounds='(tada|uhoh|fire|explosion)\.wav"'
+if grep -E "$sounds" "$tmp/trace"; then
+    die "a sound was looked up before any answer"
+fi
+
+# The client area is 8985 x 7005 twips (599 x 467 pixels) under the menu bar. btnEnter lies at
+# (7320, 3720), 1335 x 615 twips: its centre is 532, 268 pixels into the client area.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 599 ] || die "the drill window is $WIDTH pixels wide, not 599: the clicks would miss"
+menu_bar=$((HEIGHT - 467))
+xdotool mousemove --window "$window" 532 $((menu_bar + 268)) click 1
+
+# Before the first card both numbers are 0 and the empty answer reads 0, so this is a right answer
+# (tada.wav); either answer sound shows where the sounds are looked for.
+sound_read() {
+    grep -E "openat\(AT_FDCWD, \"$program_folder/(tada|uhoh)\.wav\", O_RDONLY[^)]*\) = [0-9]+$" "$tmp/trace" >/dev/null
+}
+wait_for 20 sound_read || die "no answer sound was read from $program_folder after a click on Enter"
+grep -E "openat\(AT_FDCWD, \"$program_folder/(tada|uhoh)\.wav\"" "$tmp/trace" | sed 's/^/read after the click: /'
+
+# File > Exit: the File menu is the first title of the menu bar; Exit is its first item.
+xdotool mousemove --window "$window" 15 $((menu_bar / 2)) click 1
+# The menu is a window of its own, ours by its class name (its title is not set).
+menu_shown() {
+    xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | grep -v -x "$window" >/dev/null
+}
+wait_for 20 menu_shown || die "the File menu did not open"
+xdotool key Down Return
+exited() { ! kill -0 "$program" 2>/dev/null; }
+wait_for 30 exited || die "the program did not end after File > Exit"
+exit_status=0
+wait "$program" || exit_status=$?
+program=
+
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+echo "ended after File > Exit with status $exit_status"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+
+first_exec=$(grep -m 1 -E 'execve\(' "$tmp/trace" || true)
+case "$first_exec" in
+*"execve(\"$prefix/bin/zorbly-flashcards\""*) ;;
+*) fail "the program was not started through $prefix/bin: $first_exec" ;;
+esac
+
+if grep -E "$sounds" "$tmp/trace" | grep -v -F "\"$program_folder/" >"$tmp/elsewhere"; then
+    cat "$tmp/elsewhere"
+    fail "sounds were looked for outside $program_folder"
+fi
+
+# A relative path is a path in the working folder.
+if grep -E "(AT_FDCWD, |^[0-9]+ +[a-z0-9]+\()\"([^/\"]|$work/)" "$tmp/trace" >"$tmp/in-work"; then
+    cat "$tmp/in-work"
+    fail "the program looked at paths in its working folder"
+fi
+
+[ -z "$(ls -A "$work")" ] || fail "the program left files in its working folder: $(ls -A "$work")"
+
+if [ "$status" -ne 0 ]; then
+    echo "--- program output"
+    cat "$tmp/program.log"
+fi
+exit "$status"

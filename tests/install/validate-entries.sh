@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream metadata pass their validators with no error and no warning.
+# desktop-file-validate fails only on errors, so its warnings are caught here; its hints are shown but
+# allowed (the entry lists Education and Game on purpose, so the program shows in both menus).
+#
+#   validate-entries.sh <packaging folder>
+set -euo pipefail
+
+packaging=$1
+
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (Debian: desktop-file-utils, appstream)"
+        exit 77
+    fi
+done
+
+status=0
+
+desktop=$packaging/zorbly-flashcards.desktop
+if ! report=$(desktop-file-validate "$desktop" 2>&1); then
+    status=1
+fi
+printf '%s\n' "$report" | sed '/^$/d'
+if printf '%s\n' "$report" | grep -E ': (error|warning): ' >/dev/null; then
+    echo "FAIL: $desktop has errors or warnings"
+    status=1
+fi
+
+# --strict fails on infos too; --no-net leaves the screenshot and home page unchecked.
+if ! appstreamcli validate --no-net --strict --pedantic "$packaging/zorbly-flashcards.metainfo.xml"; then
+    echo "FAIL: the metainfo does not validate"
+    status=1
+fi
+
+exit "$status"
