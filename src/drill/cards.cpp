@@ -12,10 +12,7 @@ namespace {
 constexpr double int16Min = -32768;
 constexpr double int16Max = 32767;
 
-bool fitsInt16(double value)
-{
-    return value >= int16Min && value <= int16Max;
-}
+bool fitsInt16(double value) { return value >= int16Min && value <= int16Max; }
 
 // Multiplication keeps the larger number on top only when both ranges read above 10.
 bool keepsLargerOnTop(Operation op, QStringView topRange, QStringView bottomRange)
@@ -60,16 +57,14 @@ double digitTail(float r, qsizetype length)
     return std::abs(vb::readLenient(tail));
 }
 
-QString problemCaption()
-{
-    return QStringLiteral("Zorbly Math Flashcards 1.0");
-}
+QString problemCaption() { return QStringLiteral("Zorbly Math Flashcards 1.0"); }
 
 QString problemText(Problem problem)
 {
     switch (problem) {
     case Problem::TopNotANumber:
-        return QStringLiteral("The Top Number Range must be a number, such as 10. Please change it and try again.");
+        return QStringLiteral(
+            "The Top Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::BottomNotANumber:
         return QStringLiteral(
             "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
@@ -86,12 +81,14 @@ QString problemText(Problem problem)
         return QStringLiteral("No card can be made with these ranges, because the top number can never be as "
                               "large as the bottom number. Please change the ranges and try again.");
     case Problem::NoDivisionCard:
-        return QStringLiteral("For Division the Top Number Range must be at least 3 and the Bottom Number Range "
-                              "at least 1. Please change the ranges and try again.");
+        return QStringLiteral(
+            "For Division the Top Number Range must be at least 3 and the Bottom Number Range "
+            "at least 1. Please change the ranges and try again.");
     case Problem::GaveUp:
         break;
     }
-    return QStringLiteral("No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
+    return QStringLiteral(
+        "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
 }
 
 std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringView bottomRange)
@@ -180,7 +177,7 @@ Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::R
 }
 
 Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &random,
-                  const std::function<std::uint64_t()> &seed)
+    const std::function<std::uint64_t()> &seed)
 {
     const qsizetype topLength = topRange.size();
     const qsizetype bottomLength = bottomRange.size();
@@ -221,29 +218,36 @@ Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &ran
             const auto topNumber = vb::toInt16(*top);
             if (!topNumber)
                 return { std::nullopt, Problem::GaveUp };
-            return { Card { vb::numberText(*top), vb::numberText(*bottom), *topNumber, *bottomNumber, std::nullopt },
-                     Problem::GaveUp };
+            return { Card { vb::numberText(*top), vb::numberText(*bottom), *topNumber, *bottomNumber,
+                         std::nullopt },
+                Problem::GaveUp };
         }
     }
     return { std::nullopt, Problem::GaveUp };
 }
 
-std::optional<std::int16_t> answerOf(Operation op, std::int16_t top, std::int16_t bottom)
+std::optional<double> exactAnswerOf(Operation op, std::int16_t top, std::int16_t bottom)
 {
     const double a = top, b = bottom;
     switch (op) {
     case Operation::Addition:
-        return vb::toInt16(a + b);
+        return a + b;
     case Operation::Subtraction:
-        return vb::toInt16(a - b);
+        return a - b;
     case Operation::Multiplication:
-        return vb::toInt16(a * b);
+        return a * b;
     case Operation::Division:
         if (bottom == 0)
             return std::nullopt;
-        return vb::toInt16(a / b);
+        return std::nearbyint(a / b); // halves to even
     }
     return std::nullopt;
+}
+
+std::optional<std::int16_t> answerOf(Operation op, std::int16_t top, std::int16_t bottom)
+{
+    const auto exact = exactAnswerOf(op, top, bottom);
+    return exact ? vb::toInt16(*exact) : std::nullopt;
 }
 
 } // namespace cards

@@ -82,8 +82,11 @@ Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::R
 Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &random,
                   const std::function<std::uint64_t()> &seed);
 
-/// The answer of top op bottom for the 16-bit numbers; division rounds the quotient, halves to even.
-/// Empty when there is none (division by 0) or it does not fit in 16 bits.
+/// The answer of top op bottom as a whole number, whatever its size; division rounds the quotient,
+/// halves to even. Empty when there is none (division by 0).
+std::optional<double> exactAnswerOf(Operation op, std::int16_t top, std::int16_t bottom);
+
+/// The answer of top op bottom as a 16-bit number: empty when there is none or it does not fit.
 std::optional<std::int16_t> answerOf(Operation op, std::int16_t top, std::int16_t bottom);
 
 } // namespace cards

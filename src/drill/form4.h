@@ -127,8 +127,17 @@ private:
     /// Set with TypedAnswer when the answer read does not fit in 16 bits: TypedAnswer then holds the
     /// nearest 16-bit value and the answer never counts as right.
     bool m_typedAnswerTooBig = false;
+    /// The answer Condition found when it does not fit in 16 bits (an addition card answered as a
+    /// multiplication, say): CorrectAnswer keeps its last value, no typed answer counts as right, and
+    /// the answer card and the verdict show this one.
+    std::optional<double> m_answerBeyond16Bits;
     /// True when TypedAnswer is a right answer to CorrectAnswer.
-    bool typedAnswerIsRight() const { return !m_typedAnswerTooBig && TypedAnswer == CorrectAnswer; }
+    bool typedAnswerIsRight() const
+    {
+        return !m_typedAnswerTooBig && !m_answerBeyond16Bits && TypedAnswer == CorrectAnswer;
+    }
+    /// The correct answer as the answer card and the verdict show it.
+    QString correctAnswerText() const;
 
     vb::Random m_random;
 

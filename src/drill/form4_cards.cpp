@@ -1,6 +1,5 @@
 // Drawing cards and computing their answers.
 #include "drill/form4.h"
-
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
@@ -25,10 +24,7 @@ cards::Operation Form4::selectedOperation() const
 
 namespace {
 
-QColor colour(themes::Rgb rgb)
-{
-    return { rgb.red, rgb.green, rgb.blue };
-}
+QColor colour(themes::Rgb rgb) { return { rgb.red, rgb.green, rgb.blue }; }
 
 } // namespace
 
@@ -38,10 +34,10 @@ void Form4::applyTheme(const themes::Theme &theme)
     controls::setBackColor(lblCorvelPub, colour(theme.background));
     controls::setForeColor(lblCorvelPub, colour(theme.makerText));
     controls::setForeColor(Line1, colour(theme.makerText));
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             txtlblRight, txtlblWrong, txtlblversion, lblCountDownText, lblAddition, lblSubtraction,
-             lblMultiplication, lblDivision, rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision,
-             lblTopNumber, lblBottomNumber, Label1, Label2 })
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { txtlblRight, txtlblWrong, txtlblversion, lblCountDownText,
+            lblAddition, lblSubtraction, lblMultiplication, lblDivision, rbtnAddition, rbtnSubtraction,
+            rbtnMultiplication, rbtnDivision, lblTopNumber, lblBottomNumber, Label1, Label2 })
         controls::setBackColor(control, colour(theme.background));
     controls::setForeColor(txtlblWrong, colour(theme.wrongText));
     controls::setForeColor(txtlblRight, colour(theme.rightText));
@@ -56,10 +52,9 @@ void Form4::StartFlash()
     std::optional<cards::Card> card;
     std::optional<cards::Problem> problem = cards::checkRanges(op, txtNumber1->text(), txtNumber2->text());
     if (!problem) {
-        card = op == cards::Operation::Division ? GenerateDivision()
-                                                : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(),
-                                                                  m_random)
-                                                      .card;
+        card = op == cards::Operation::Division
+            ? GenerateDivision()
+            : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(), m_random).card;
         if (!card)
             problem = cards::Problem::GaveUp;
     }
@@ -88,7 +83,7 @@ void Form4::StartFlash()
             PictureBox1->setVisible(false);
             PictureBox2->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            txtlblAnswerMessage->setText(QStringLiteral("The Correct Answer was:  ") + vb::numberText(CorrectAnswer));
+            txtlblAnswerMessage->setText(QStringLiteral("The Correct Answer was:  ") + correctAnswerText());
         }
     }
 
@@ -102,21 +97,36 @@ void Form4::StartFlash()
     TopNumber = card->top;
     txtlblNumber2->setText(card->bottomText);
     BottomNumber = card->bottom;
-    if (card->answer)
+    if (card->answer) {
         CorrectAnswer = *card->answer;
+        m_answerBeyond16Bits.reset();
+    }
 }
 
 std::optional<cards::Card> Form4::GenerateDivision()
 {
     // Every attempt starts from a new seed taken from the clock.
-    return cards::drawDivision(txtNumber1->text(), txtNumber2->text(), m_random,
-                               [] { return platform::host().clockSeed(); })
-        .card;
+    return cards::drawDivision(txtNumber1->text(), txtNumber2->text(), m_random, [] {
+        return platform::host().clockSeed();
+    }).card;
 }
 
 void Form4::Condition()
 {
-    // Without a quotient, or with an answer beyond 16 bits, the last answer stands.
-    if (const auto answer = cards::answerOf(selectedOperation(), TopNumber, BottomNumber))
+    // Without a quotient the last answer stands. An answer beyond 16 bits leaves CorrectAnswer too,
+    // and is kept aside so that nothing typed counts as right and the true answer is shown.
+    const auto exact = cards::exactAnswerOf(selectedOperation(), TopNumber, BottomNumber);
+    if (!exact)
+        return;
+    if (const auto answer = vb::toInt16(*exact)) {
         CorrectAnswer = *answer;
+        m_answerBeyond16Bits.reset();
+    } else {
+        m_answerBeyond16Bits = *exact;
+    }
+}
+
+QString Form4::correctAnswerText() const
+{
+    return vb::numberText(m_answerBeyond16Bits.value_or(CorrectAnswer));
 }

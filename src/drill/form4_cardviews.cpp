@@ -35,7 +35,7 @@ void Form4::btnFlip_Click()
     txtlblNumber2->setText(vb::numberText(BottomNumber));
     Condition();
     txtlblBackAnswer->setVisible(true);
-    txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
+    txtlblBackAnswer->setText(correctAnswerText());
     // Hidden with the focus, the answer box would pass it on to Start, where a blank clicks it; without
     // a focus, keys wait until a Back hands it back to the answer box.
     if (focusWidget() == txtAnswer)
@@ -75,7 +75,7 @@ void Form4::btnCalcBack_Click()
     txtlblNumber2->setText(vb::numberText(BottomNumber));
     Condition();
     txtlblBackAnswer->setVisible(false);
-    txtlblBackAnswer->setText(vb::numberText(CorrectAnswer));
+    txtlblBackAnswer->setText(correctAnswerText());
     txtAnswer->setVisible(true);
     giveFocusBack(this, txtAnswer);
     btnFlip->setVisible(true);

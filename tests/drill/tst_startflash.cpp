@@ -4,6 +4,7 @@
 #include "fakehost.h"
 #include "messageboxwatcher.h"
 #include "platform/vbnumber.h"
+#include "sound/module1.h"
 #include "windowtest.h"
 
 #include <QLabel>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void conditionThroughFlip_data();
     void conditionThroughFlip();
     void conditionUsesOperationSelectedNow();
+    void answerBeyond16BitsNeverCountsRight();
     void loadReseedsFromTheClock();
     void rangesWithoutACardLeaveTheWindowAlone_data();
     void rangesWithoutACardLeaveTheWindowAlone();
@@ -460,16 +462,20 @@ void TestStartFlash::conditionThroughFlip_data()
     QTest::addColumn<int>("bottom");
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("answer");
-    QTest::addRow("7 / 2 rounds to even 4") << QStringLiteral("rbtnDivision") << 7 << 2 << 0 << 4;
-    QTest::addRow("5 / 2 rounds to even 2") << QStringLiteral("rbtnDivision") << 5 << 2 << 0 << 2;
-    QTest::addRow("6 + 3") << QStringLiteral("rbtnAddition") << 6 << 3 << 0 << 9;
-    QTest::addRow("6 - 3") << QStringLiteral("rbtnSubtraction") << 6 << 3 << 0 << 3;
-    QTest::addRow("7 x 8") << QStringLiteral("rbtnMultiplication") << 7 << 8 << 0 << 56;
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("7 / 2 rounds to even 4") << QStringLiteral("rbtnDivision") << 7 << 2 << 0 << 4 << QStringLiteral("4");
+    QTest::addRow("5 / 2 rounds to even 2") << QStringLiteral("rbtnDivision") << 5 << 2 << 0 << 2 << QStringLiteral("2");
+    QTest::addRow("6 + 3") << QStringLiteral("rbtnAddition") << 6 << 3 << 0 << 9 << QStringLiteral("9");
+    QTest::addRow("6 - 3") << QStringLiteral("rbtnSubtraction") << 6 << 3 << 0 << 3 << QStringLiteral("3");
+    QTest::addRow("7 x 8") << QStringLiteral("rbtnMultiplication") << 7 << 8 << 0 << 56 << QStringLiteral("56");
     QTest::addRow("division by 0 keeps the last answer")
-        << QStringLiteral("rbtnDivision") << 7 << 0 << 99 << 99;
-    QTest::addRow("0 / 0 keeps the last answer") << QStringLiteral("rbtnDivision") << 0 << 0 << -5 << -5;
-    QTest::addRow("product beyond 16 bits keeps the last answer")
-        << QStringLiteral("rbtnMultiplication") << 200 << 200 << 17 << 17;
+        << QStringLiteral("rbtnDivision") << 7 << 0 << 99 << 99 << QStringLiteral("99");
+    QTest::addRow("0 / 0 keeps the last answer")
+        << QStringLiteral("rbtnDivision") << 0 << 0 << -5 << -5 << QStringLiteral("-5");
+    QTest::addRow("product beyond 16 bits keeps the last answer, shows the true one")
+        << QStringLiteral("rbtnMultiplication") << 200 << 200 << 17 << 17 << QStringLiteral("40000");
+    QTest::addRow("-32768 / -1 keeps the last answer, shows the true one")
+        << QStringLiteral("rbtnDivision") << -32768 << -1 << 3 << 3 << QStringLiteral("32768");
 }
 
 void TestStartFlash::conditionThroughFlip()
@@ -479,6 +485,7 @@ void TestStartFlash::conditionThroughFlip()
     QFETCH(int, bottom);
     QFETCH(int, before);
     QFETCH(int, answer);
+    QFETCH(QString, shown);
     Form4 &w = window();
     choose(qPrintable(operation));
     w.TopNumber = std::int16_t(top);
@@ -486,8 +493,29 @@ void TestStartFlash::conditionThroughFlip()
     w.CorrectAnswer = std::int16_t(before);
     click(m_window.get(), "btnFlip");
     QCOMPARE(w.CorrectAnswer, answer);
-    QCOMPARE(text(m_window.get(), "txtlblBackAnswer"), vb::numberText(answer));
+    QCOMPARE(text(m_window.get(), "txtlblBackAnswer"), shown);
     QVERIFY(!hidden(m_window.get(), "txtlblBackAnswer"));
+    QVERIFY(m_boxes->boxes.isEmpty());
+}
+
+void TestStartFlash::answerBeyond16BitsNeverCountsRight()
+{
+    // A 200 + 200 card answered after Multiplication is selected has no 16-bit answer: the old sum
+    // typed in is wrong, and the previous card shows the true product.
+    Form4 &w = window();
+    click(m_window.get(), "btnShowPreviousCard");
+    w.TopNumber = 200;
+    w.BottomNumber = 200;
+    w.CorrectAnswer = 400;
+    setText(m_window.get(), "txtlblNumber1", QStringLiteral("200"));
+    setText(m_window.get(), "txtlblNumber2", QStringLiteral("200"));
+    choose("rbtnMultiplication");
+    auto *answer = child<QLineEdit>(m_window.get(), "txtAnswer");
+    answer->setText(QStringLiteral("400"));
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(Module1::RightCount, 0);
+    QCOMPARE(w.WrongCount, 1);
+    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  40000"));
     QVERIFY(m_boxes->boxes.isEmpty());
 }
 
