@@ -107,17 +107,19 @@ xdotool mousemove --window "$window" 532 $((menu_bar + 268)) click 1
 
 # Before the first card both numbers are 0 and the empty answer reads 0, so this is a right answer
 # (tada.wav); either answer sound shows where the sounds are looked for.
+answer_sound="openat\(AT_FDCWD, \"$program_folder/(tada|uhoh)\.wav\""
 sound_read() {
-    grep -E "openat\(AT_FDCWD, \"$program_folder/(tada|uhoh)\.wav\", O_RDONLY[^)]*\) = [0-9]+$" "$tmp/trace" >/dev/null
+    grep -E "$answer_sound, O_RDONLY[^)]*\) = [0-9]+$" "$tmp/trace" >/dev/null
 }
 wait_for 20 sound_read || die "no answer sound was read from $program_folder after a click on Enter"
-grep -E "openat\(AT_FDCWD, \"$program_folder/(tada|uhoh)\.wav\"" "$tmp/trace" | sed 's/^/read after the click: /'
+grep -E "$answer_sound" "$tmp/trace" | sed 's/^/read after the click: /'
 
 # File > Exit: the File menu is the first title of the menu bar; Exit is its first item.
 xdotool mousemove --window "$window" 15 $((menu_bar / 2)) click 1
 # The menu is a window of its own, ours by its class name (its title is not set).
 menu_shown() {
-    xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | grep -v -x "$window" >/dev/null
+    xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null \
+        | grep -v -x "$window" >/dev/null
 }
 wait_for 20 menu_shown || die "the File menu did not open"
 xdotool key Down Return

@@ -42,14 +42,16 @@ EOF
 
 # Width and height of a PNG, from its IHDR chunk (bytes 16 to 23, big-endian).
 png_size() {
-    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+    od -An -tu1 -j16 -N8 "$1" \
+        | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
 }
 
 check_tree() {
     local root=$1
 
     # Every file and link, and nothing else: a stray file (a test, a sound left in bin/) shows here too.
-    (cd "$root" && find . \( -type f -printf '%P\n' \) -o \( -type l -printf '%P -> %l\n' \) | sort) >"$tmp/listing"
+    (cd "$root" && find . \( -type f -printf '%P\n' \) -o \( -type l -printf '%P -> %l\n' \)) \
+        | sort >"$tmp/listing"
     if ! diff -u <(expected_listing | sort) "$tmp/listing"; then
         fail "$root: installed files differ from the expected layout (- expected, + installed)"
     fi
@@ -58,7 +60,7 @@ check_tree() {
     local program
     program=$(readlink -f "$root/bin/zorbly-flashcards")
     [ "$program" = "$(readlink -f "$root/lib/zorbly-flashcards/zorbly-flashcards")" ] \
-        || fail "$root/bin/zorbly-flashcards leads to '$program', not to lib/zorbly-flashcards/zorbly-flashcards"
+        || fail "$root/bin/zorbly-flashcards leads to '$program', not to the program in lib/zorbly-flashcards"
     [ -x "$program" ] || fail "$program is not executable"
     [ -x "$root/bin/zorbly-flashcards" ] || fail "bin/zorbly-flashcards cannot be run"
 
@@ -75,11 +77,14 @@ check_tree() {
         [ -f "$file" ] || continue
         cmp -s "$source/assets/icons/zorbly-flashcards-$size.png" "$file" \
             || fail "$file is not assets/icons/zorbly-flashcards-$size.png"
-        [ "$(png_size "$file")" = "${size}x${size}" ] || fail "$file is $(png_size "$file"), not ${size}x${size}"
+        [ "$(png_size "$file")" = "${size}x${size}" ] \
+            || fail "$file is $(png_size "$file"), not ${size}x${size}"
     done
-    cmp -s "$source/assets/icons/zorbly-flashcards.svg" "$root/share/icons/hicolor/scalable/apps/zorbly-flashcards.svg" \
+    cmp -s "$source/assets/icons/zorbly-flashcards.svg" \
+        "$root/share/icons/hicolor/scalable/apps/zorbly-flashcards.svg" \
         || fail "the scalable icon is not assets/icons/zorbly-flashcards.svg"
-    cmp -s "$source/packaging/zorbly-flashcards.desktop" "$root/share/applications/zorbly-flashcards.desktop" \
+    cmp -s "$source/packaging/zorbly-flashcards.desktop" \
+        "$root/share/applications/zorbly-flashcards.desktop" \
         || fail "the installed desktop entry is not packaging/zorbly-flashcards.desktop"
     cmp -s "$source/packaging/zorbly-flashcards.metainfo.xml" \
         "$root/share/metainfo/com.corvelpublications.zorbly_flashcards.metainfo.xml" \
