@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+
+namespace platform {
+
+/// Plays sounds through the sound module in the program's folder, loading it on first use (or earlier
+/// through preload()). Without the module, sounds are silently left out.
+class SoundLoader
+{
+public:
+    explicit SoundLoader(const QString &programFolder);
+
+    /// Loads the module now, if it is not loaded yet.
+    void preload();
+
+    /// Plays `path` as SoundPlayer::play does.
+    void play(const QString &path);
+
+    /// Whether the module is loaded.
+    bool loaded() const { return m_play != nullptr; }
+
+private:
+    QLibrary m_module;
+    bool m_tried = false;
+    void (*m_play)(const QString &) = nullptr;
+};
+
+} // namespace platform
