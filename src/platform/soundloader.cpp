@@ -17,6 +17,7 @@ void SoundLoader::preload()
         return;
     m_tried = true;
     m_play = reinterpret_cast<void (*)(const QString &)>(m_module.resolve("zorbly_play_sound"));
+    m_ready = reinterpret_cast<bool (*)()>(m_module.resolve("zorbly_sound_ready"));
 }
 
 void SoundLoader::play(const QString &path)

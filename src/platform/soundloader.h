@@ -21,10 +21,14 @@ public:
     /// Whether the module is loaded.
     bool loaded() const { return m_play != nullptr; }
 
+    /// Whether the sound last asked for has loaded and can be heard.
+    bool ready() const { return m_ready && m_ready(); }
+
 private:
     QLibrary m_module;
     bool m_tried = false;
     void (*m_play)(const QString &) = nullptr;
+    bool (*m_ready)() = nullptr;
 };
 
 } // namespace platform

@@ -5,9 +5,26 @@
 
 #include <QCoreApplication>
 
-extern "C" Q_DECL_EXPORT void zorbly_play_sound(const QString &path)
+#include <QSoundEffect>
+
+namespace {
+
+platform::SoundPlayer &player()
 {
     // Lives as long as the application; its effects go with it.
-    static platform::SoundPlayer *player = new platform::SoundPlayer(QCoreApplication::instance());
-    player->play(path);
+    static platform::SoundPlayer *one = new platform::SoundPlayer(QCoreApplication::instance());
+    return *one;
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void zorbly_play_sound(const QString &path)
+{
+    player().play(path);
+}
+
+extern "C" Q_DECL_EXPORT bool zorbly_sound_ready()
+{
+    const QSoundEffect *effect = player().lastEffect();
+    return effect && effect->status() == QSoundEffect::Ready;
 }

@@ -2,8 +2,13 @@
 
 #include <QString>
 
-/// The entry point of the sound module: plays `path` through the module's one SoundPlayer.
+// The entry points of the sound module.
+
+/// Plays `path` through the module's one SoundPlayer.
 extern "C" void zorbly_play_sound(const QString &path);
+
+/// Whether the sound last asked for has loaded and can be heard.
+extern "C" bool zorbly_sound_ready();
 
 namespace platform {
 

@@ -33,8 +33,9 @@ void TestSoundLoader::multimediaLoadsWithTheFirstSound()
     loader.play(QCoreApplication::applicationDirPath() + QStringLiteral("/tada.wav"));
     QVERIFY(loader.loaded());
     QVERIFY(multimediaMapped());
+    QTRY_VERIFY(loader.ready());
     loader.play(QStringLiteral("/nowhere/uhoh.wav")); // the default sound, from the same module
-    QVERIFY(loader.loaded());
+    QTRY_VERIFY(loader.ready());
 }
 
 void TestSoundLoader::missingModuleLeavesSoundsOut()
@@ -43,6 +44,7 @@ void TestSoundLoader::missingModuleLeavesSoundsOut()
     loader.preload();
     loader.play(QCoreApplication::applicationDirPath() + QStringLiteral("/tada.wav"));
     QVERIFY(!loader.loaded());
+    QVERIFY(!loader.ready());
 }
 
 QTEST_MAIN(TestSoundLoader)
