@@ -1,10 +1,12 @@
 // Speed of the drill window's card procedures, and what the idle window costs.
 //
-//   bench_drill            StartFlash per operation, GenerateDivision at large ranges, idle CPU
+//   bench_drill            StartFlash per operation, GenerateDivision at large ranges, idle CPU,
+//                          resident memory with the drill window and with the game open
 //
 // StartFlash runs through the Start button, as a child starts it; the window is not shown, so the
 // figures are the handler's own work without painting.
 #include "drill/form4.h"
+#include "game/form1.h"
 #include "measure.h"
 #include "platform/qthost.h"
 
@@ -140,6 +142,17 @@ int main(int argc, char *argv[])
         for (const auto &[receiver, count] : counter.counts)
             std::printf("  %-28s %d\n", qPrintable(receiver), count);
         app.removeEventFilter(&counter);
+
+        // Resident memory with the drill window shown, then with the game window open beside it.
+        const long drillKiB = measure::residentKiB();
+        Form1::open();
+        QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+        QApplication::exec();
+        const long gameKiB = measure::residentKiB();
+        std::printf("\nResident memory: drill window %ld KiB, with the game window open %ld KiB\n", drillKiB,
+                    gameKiB);
+        if (Form1 *game = Form1::current())
+            game->close();
         delete form;
     }
     platform::setHost(nullptr);
