@@ -76,12 +76,16 @@ private:
     void btnEnter_Click();
     void btnNext_Click();
     void btnStartNext_Click();
+    void showPauseAndNextCard();
+    void resumeCountdownForAnswer();
 
     // The answer card and the previous card (form4_cardviews.cpp).
     void btnFlip_Click();
     void btnCalcFlip_Click();
     void btnBack_Click();
     void btnCalcBack_Click();
+    void rewriteCardNumbers();
+    void showFront();
     void ShowPreviousCard();
     void HidePreviousCard();
     std::array<QWidget *, 7> previousCardParts() const;

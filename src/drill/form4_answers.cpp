@@ -88,49 +88,49 @@ void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
     StartFlash();
 }
 
-void Form4::btnEnter_Click()
+void Form4::showPauseAndNextCard()
 {
-    btnStartNext->setVisible(true);
     btnPlay->setVisible(false);
     btnPause->setVisible(true);
+    btnStartNext->setVisible(true);
+}
+
+void Form4::resumeCountdownForAnswer()
+{
     if (!Timer3->isActive())
         vb::setEnabled(Timer3, true);
     if (!lblPreviousCardTitle->isHidden())
         txtlblPreviousAnswer->setVisible(true);
+}
+
+void Form4::btnEnter_Click()
+{
+    showPauseAndNextCard();
+    resumeCountdownForAnswer();
     CheckAnswer();
     StartFlash();
 }
 
 void Form4::btnNext_Click()
 {
-    btnPlay->setVisible(false);
-    btnPause->setVisible(true);
-    btnStartNext->setVisible(true);
-    if (!Timer3->isActive())
-        vb::setEnabled(Timer3, true);
-    if (!lblPreviousCardTitle->isHidden())
-        txtlblPreviousAnswer->setVisible(true);
+    showPauseAndNextCard();
+    resumeCountdownForAnswer();
     CheckAnswer();
     StartFlash();
-    Condition();
+    Condition(); // the answer of the card just drawn
 }
 
 void Form4::btnStartNext_Click()
 {
-    btnPlay->setVisible(false);
-    btnPause->setVisible(true);
-    btnStartNext->setVisible(true);
+    showPauseAndNextCard();
     txtlblPreviousNumber1->setText(QString());
     txtlblPreviousNumber2->setText(QString());
     txtlblPreviousAnswer->setText(QString());
     txtlblPreviousOperator->setText(QString());
     txtlblAnswerMessage->setText(QString());
     txtlblAnswerMessage->setVisible(false);
-    if (!Timer3->isActive())
-        vb::setEnabled(Timer3, true);
-    if (!lblPreviousCardTitle->isHidden())
-        txtlblPreviousAnswer->setVisible(true);
+    resumeCountdownForAnswer();
     CheckAnswer();
     StartFlash();
-    Condition();
+    Condition(); // the answer of the card just drawn
 }

@@ -29,10 +29,25 @@ void Form4::connectCardViewHandlers()
     connect(btnHidePreviousCard, &QPushButton::clicked, this, &Form4::btnHidePreviousCard_Click);
 }
 
-void Form4::btnFlip_Click()
+void Form4::rewriteCardNumbers()
 {
     txtlblNumber1->setText(vb::numberText(TopNumber));
     txtlblNumber2->setText(vb::numberText(BottomNumber));
+}
+
+void Form4::showFront()
+{
+    txtAnswer->setVisible(true);
+    giveFocusBack(this, txtAnswer);
+    btnFlip->setVisible(true);
+    btnNext->setVisible(true);
+    btnBack->setVisible(false);
+    lblAnswerCArd->setVisible(false);
+}
+
+void Form4::btnFlip_Click()
+{
+    rewriteCardNumbers();
     Condition();
     txtlblBackAnswer->setVisible(true);
     txtlblBackAnswer->setText(correctAnswerText());
@@ -56,32 +71,20 @@ void Form4::btnCalcFlip_Click()
 
 void Form4::btnBack_Click()
 {
-    txtlblNumber1->setText(vb::numberText(TopNumber));
-    txtlblNumber2->setText(vb::numberText(BottomNumber));
+    rewriteCardNumbers();
     txtlblBackAnswer->setVisible(false);
-    txtAnswer->setVisible(true);
-    giveFocusBack(this, txtAnswer);
-    btnFlip->setVisible(true);
-    btnNext->setVisible(true);
-    btnBack->setVisible(false);
-    lblAnswerCArd->setVisible(false);
+    showFront();
     btnCalcBack->setVisible(true);
     txtAnswer->setText(QString());
 }
 
 void Form4::btnCalcBack_Click()
 {
-    txtlblNumber1->setText(vb::numberText(TopNumber));
-    txtlblNumber2->setText(vb::numberText(BottomNumber));
+    rewriteCardNumbers();
     Condition();
     txtlblBackAnswer->setVisible(false);
     txtlblBackAnswer->setText(correctAnswerText());
-    txtAnswer->setVisible(true);
-    giveFocusBack(this, txtAnswer);
-    btnFlip->setVisible(true);
-    btnNext->setVisible(true);
-    btnBack->setVisible(false);
-    lblAnswerCArd->setVisible(false);
+    showFront();
     btnCalcBack->setVisible(false);
     btnCalcFlip->setVisible(true);
 }
