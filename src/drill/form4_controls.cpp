@@ -3,7 +3,6 @@
 // lower one is created first.
 #include "drill/form4.h"
 
-#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/vbtimer.h"
 
@@ -74,9 +73,9 @@ QPushButton *button(QWidget *client, const char *name, const QString &text, doub
 QLabel *pictureBox(QWidget *client, const char *name, const QString &picture, double l, double t, double w,
                    double h)
 {
-    auto *box = place<QLabel>(client, name, l, t, w, h);
-    box->setPixmap(artwork::picture(picture));
-    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *box = new controls::PictureLabel(client, picture);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(twips::rect(l, t, w, h));
     return box;
 }
 

@@ -39,16 +39,16 @@ void PictureBox::setTwipsTop(float top)
 
 void PictureBox::setPicture(const QString &name)
 {
-    m_pictureName = name;
-    m_picture = artwork::picture(name);
+    m_picture = artwork::Picture(name);
     update();
 }
 
 void PictureBox::copyPicture(const PictureBox &other)
 {
-    if (m_pictureName == other.m_pictureName && m_picture.cacheKey() == other.m_picture.cacheKey())
-        return; // the ship gets the same picture at nearly every tick: no repaint for that
-    m_pictureName = other.m_pictureName;
+    // Pictures are known by their names. The ship gets the same picture at nearly every tick: no repaint
+    // for that.
+    if (m_picture.name() == other.m_picture.name())
+        return;
     m_picture = other.m_picture;
     update();
 }
@@ -62,20 +62,18 @@ void PictureBox::paintEvent(QPaintEvent *)
     const QRect inside = rect().adjusted(b, b, -b, -b);
     if (m_background)
         painter.fillRect(inside, *m_background);
-    if (!m_picture.isNull()) {
-        painter.save();
-        painter.setClipRect(inside);
-        painter.drawPixmap(inside.topLeft(), m_picture); // natural size, what lies beyond is cut off
-        painter.restore();
-    }
+    painter.save();
+    painter.setClipRect(inside);
+    m_picture.paint(painter, inside.topLeft()); // natural size, what lies beyond is cut off
+    painter.restore();
     if (m_border) {
-        const QRect r = rect();
-        painter.setPen(borderShadow);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(borderLight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        // Filled strips rather than lines: a line of width 1 straddles the pixel edge, and on a scaled
+        // screen it would cover half of the border's pixels and spill outside the box.
+        const int w = width(), h = height();
+        painter.fillRect(0, 0, w, b, borderShadow);
+        painter.fillRect(0, 0, b, h, borderShadow);
+        painter.fillRect(0, h - b, w, b, borderLight);
+        painter.fillRect(w - b, 0, b, h, borderLight);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/sprites.h"
+#include "platform/artwork.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -43,9 +43,9 @@ public:
     /// Shows the same picture as `other`.
     void copyPicture(const PictureBox &other);
 
-    QString pictureName() const { return m_pictureName; }
+    QString pictureName() const { return m_picture.name(); }
 
-    /// Width of the single border in pixels.
+    /// Width of the single border in device-independent pixels.
     static constexpr int borderWidth = 1;
 
 protected:
@@ -57,8 +57,7 @@ private:
     sprites::Box m_box;
     bool m_border;
     std::optional<QColor> m_background;
-    QString m_pictureName;
-    QPixmap m_picture;
+    artwork::Picture m_picture;
 };
 
 /// A filled circle shape: `colour` border and fill, drawn in a box of `diameter` twips.

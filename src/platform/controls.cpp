@@ -48,6 +48,23 @@ Line *Line::horizontal(QWidget *parent, const char *name, double x1, double x2, 
     return line;
 }
 
+PictureLabel::PictureLabel(QWidget *parent, const QString &picture)
+    : QLabel(parent)
+    , m_picture(picture)
+{
+    setPixmap(artwork::picture(picture));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureLabel::paintEvent(QPaintEvent *)
+{
+    // The background is filled before this runs; a picture box has no frame.
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    m_picture.paint(painter, inside.topLeft());
+}
+
 void Line::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/artwork.h"
 #include "platform/twips.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
 
 class QLineEdit;
@@ -40,6 +42,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+/// A picture box: a label that shows one of the program's pictures at its natural size from its top-left
+/// corner, cut off at its edges. `pixmap()` is the picture for the application's screens; what is painted
+/// is the drawing that suits the surface painted on, so the picture stays sharp on every screen.
+class PictureLabel : public QLabel
+{
+public:
+    PictureLabel(QWidget *parent, const QString &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    artwork::Picture m_picture;
 };
 
 } // namespace controls
