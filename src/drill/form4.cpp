@@ -41,6 +41,7 @@ Form4::Form4()
 
     buildControls();
     buildMenus();
+    describeControls();
     connectHandlers();
 
     resize(twips::toDip(clientWidth), twips::toDip(clientHeight) + menuBar()->sizeHint().height());

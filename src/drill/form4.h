@@ -51,6 +51,7 @@ private:
     // Building and loading the window (form4.cpp, form4_controls.cpp, menus/form4_menus.cpp).
     void buildControls();
     void buildMenus();
+    void describeControls(); // names for screen readers (form4_accessibility.cpp)
     void connectHandlers();
     void connectAnswerHandlers();
     void connectCardViewHandlers();
