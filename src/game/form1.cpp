@@ -55,6 +55,7 @@ Form1::Form1()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    describeControls();
     connectHandlers();
 }
 

@@ -38,6 +38,7 @@ private:
 
     // form1_controls.cpp
     void buildControls();
+    void describeControls(); // names for screen readers (form1_accessibility.cpp)
     void connectHandlers();
 
     void Form_Load();

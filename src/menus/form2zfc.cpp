@@ -93,4 +93,11 @@ Form2ZFC::Form2ZFC()
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->setPlainText(helpText());
+    describeControls();
+}
+
+void Form2ZFC::describeControls()
+{
+    // A screen reader names the box and reads the help text as its value.
+    Text1->setAccessibleName(QStringLiteral("Help text"));
 }

@@ -23,6 +23,7 @@ protected:
 
 private:
     Form2ZFC();
+    void describeControls();
 
     QPlainTextEdit *Text1 = nullptr;
 };

@@ -1,0 +1,41 @@
+// What a screen reader says about the game window: the score boxes by their labels' words, read with
+// their numbers, and the play field with the ships, missile and beam on it as pictures.
+#include "game/form1.h"
+#include "game/picturebox.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+// The game's picture boxes are plain widgets to Qt: the play field, which holds the others, is a canvas
+// and every other box a picture.
+QAccessibleInterface *pictureBoxInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(game::PictureBox::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    auto *box = static_cast<QWidget *>(object);
+    const bool holdsOthers = !box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
+    return new QAccessibleWidget(box, holdsOthers ? QAccessible::Canvas : QAccessible::Graphic);
+}
+
+} // namespace
+
+void Form1::describeControls()
+{
+    QAccessible::installFactory(pictureBoxInterface); // once: installing it again changes nothing
+
+    Picture4->setAccessibleName(QStringLiteral("Play field"));
+    Shape1->setAccessibleName(QStringLiteral("Your ship"));
+    Shape1->setAccessibleDescription(
+        QStringLiteral("Left and Right arrow keys move it, the Up arrow key shoots"));
+    Picture5->setAccessibleName(QStringLiteral("Enemy ship"));
+    Picture6->setAccessibleName(QStringLiteral("Earth"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Your missile"));
+    UfoBeam->setAccessibleName(QStringLiteral("Enemy beam"));
+
+    txtShots->setAccessibleName(QStringLiteral("Shots fired"));
+    txtShots->setAccessibleDescription(QStringLiteral("You have 10 shots"));
+    txtEnemy->setAccessibleName(QStringLiteral("Hits"));
+    txtScore->setAccessibleName(QStringLiteral("Hit percentage"));
+}
