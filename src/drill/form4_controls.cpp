@@ -268,4 +268,10 @@ void Form4::buildControls()
                          btnShowPreviousCard, btnHidePreviousCard, txtMessage, txtlblBackAnswer };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // A button pressed from the keyboard that hides itself for its twin leaves the focus on the twin, so a
+    // second press undoes the first (Pause, then Play) instead of pressing the next button (Stop).
+    controls::shareFocus(btnPause, btnPlay);
+    controls::shareFocus(btnFlip, btnBack);
+    controls::shareFocus(btnCalcFlip, btnCalcBack);
+    controls::shareFocus(btnShowPreviousCard, btnHidePreviousCard);
 }

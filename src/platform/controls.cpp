@@ -1,9 +1,57 @@
 #include "platform/controls.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 namespace controls {
+
+namespace {
+
+// Watches a pair of controls that take turns: the focus leaves one as it is hidden and goes to the other
+// once that is shown, if that happens before control is back in the event loop.
+class FocusPair : public QObject
+{
+public:
+    FocusPair(QWidget *first, QWidget *second)
+        : QObject(first)
+        , m_first(first)
+        , m_second(second)
+    {
+        first->installEventFilter(this);
+        second->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = static_cast<QWidget *>(watched);
+        QWidget *other = watched == m_first ? m_second.data() : m_first.data();
+        if (!other)
+            return false;
+        if (event->type() == QEvent::Hide && control->hasFocus()) {
+            if (other->isVisible()) {
+                other->setFocus(Qt::OtherFocusReason);
+            } else {
+                m_waiting = other;
+                QTimer::singleShot(0, this, [this] { m_waiting = nullptr; });
+            }
+        } else if (event->type() == QEvent::Show && control == m_waiting) {
+            m_waiting = nullptr;
+            control->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_first;
+    QPointer<QWidget> m_second;
+    QPointer<QWidget> m_waiting; // the control to take the focus when it is shown
+};
+
+} // namespace
 
 void setBackColor(QWidget *control, const QColor &colour)
 {
@@ -37,6 +85,8 @@ void makeLabelStyle(QLineEdit *box)
     box->setFocusPolicy(Qt::NoFocus);
     box->setContextMenuPolicy(Qt::NoContextMenu);
 }
+
+void shareFocus(QWidget *first, QWidget *second) { new FocusPair(first, second); }
 
 Line *Line::horizontal(QWidget *parent, const char *name, double x1, double x2, double y, int thickness)
 {

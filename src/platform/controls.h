@@ -31,6 +31,11 @@ void setForeColor(QWidget *control, const QColor &colour);
 /// Makes a text box look and act as a label: no border, read-only, never takes the focus.
 void makeLabelStyle(QLineEdit *box);
 
+/// Keeps the keyboard focus with two controls that take turns at one task (Pause and Play, Flip and
+/// Back): when the one holding the focus is hidden and the other is shown, in the same handler, the
+/// other takes the focus, where otherwise it would pass to the next control in the tab chain.
+void shareFocus(QWidget *first, QWidget *second);
+
 /// A straight line of a window, drawn filled in its foreground colour over its whole rectangle.
 class Line : public QWidget
 {
