@@ -1,0 +1,452 @@
+// What a screen reader finds in the three windows, and the drill played with the keyboard alone: Tab
+// through every control, Space on buttons, arrow keys for the operation, Enter for answers and messages.
+#include "drilltest.h"
+#include "fakehost.h"
+#include "messageboxwatcher.h"
+#include "platform/keytracker.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Roles a child acts on: every one of them needs a name, as does any object that takes the focus.
+bool isInteractive(const QAccessibleInterface *object)
+{
+    switch (object->role()) {
+    case QAccessible::Button:
+    case QAccessible::RadioButton:
+    case QAccessible::CheckBox:
+    case QAccessible::EditableText:
+    case QAccessible::MenuItem:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+        return true;
+    default:
+        return object->state().focusable;
+    }
+}
+
+struct Walk
+{
+    int interactive = 0;
+    QStringList unnamed; // "objectName (role)"
+};
+
+// Every object below `object`, children first to last, the way a screen reader walks a window.
+void walk(QAccessibleInterface *object, Walk &result)
+{
+    if (!object)
+        return;
+    if (isInteractive(object)) {
+        ++result.interactive;
+        if (object->text(QAccessible::Name).trimmed().isEmpty()) {
+            const QObject *o = object->object();
+            result.unnamed << QStringLiteral("%1 (role 0x%2)")
+                                  .arg(o ? o->objectName() : QStringLiteral("?"))
+                                  .arg(int(object->role()), 0, 16);
+        }
+    }
+    for (int i = 0; i < object->childCount(); ++i)
+        walk(object->child(i), result);
+}
+
+Walk walk(QObject *window)
+{
+    Walk result;
+    walk(QAccessible::queryAccessibleInterface(window), result);
+    return result;
+}
+
+/// A host whose arrow keys are the keyboard's, as the real program's are: key presses reach the game
+/// through Qt's key events.
+class KeyboardHost : public FakeHost
+{
+public:
+    bool keyPressed(platform::ArrowKey key) override { return m_keys.query(key); }
+
+private:
+    platform::KeyTracker m_keys;
+};
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void walkFindsAnUnnamedControl();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void namesAndValues_data();
+    void namesAndValues();
+
+    void tabReachesEveryControlInOrder();
+    void arrowKeysChooseTheOperation();
+    void spaceOnATakingTurnsButtonLeavesFocusOnItsTwin_data();
+    void spaceOnATakingTurnsButtonLeavesFocusOnItsTwin();
+    void timedGamePlayedWithKeysOnly();
+
+private:
+    QObject *window(const QString &name);
+    /// Shows the drill window and makes it the active one, as it is when the program starts.
+    void activateDrill();
+    /// Presses `key` where the keyboard focus is.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString &text);
+    QString focused() const;
+    /// Presses Tab until the control `name` has the focus, at most once round the window.
+    void tabTo(const char *name);
+    /// The sum on the card, read from the card as the child reads it.
+    QString sumOnCard() const;
+
+    std::unique_ptr<KeyboardHost> m_host;
+    std::unique_ptr<MessageBoxWatcher> m_watcher;
+    std::unique_ptr<Form4> m_drill;
+};
+
+void TestAccessibility::init()
+{
+    m_host = std::make_unique<KeyboardHost>();
+    m_watcher = std::make_unique<MessageBoxWatcher>();
+    // Message boxes are closed with the Enter key.
+    m_watcher->autoClose = false;
+    m_watcher->onShown = [](QMessageBox *box) {
+        QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
+    };
+    m_host->nextSeed = 1; // the first cards are 6 + 2 and 7 + 3
+    Module1::RightCount = 0; // program-wide, left over from the test before
+    m_drill = std::make_unique<Form4>();
+}
+
+void TestAccessibility::cleanup()
+{
+    drilltest::closeOtherWindows();
+    m_drill.reset();
+    m_watcher.reset();
+    m_host.reset();
+}
+
+QObject *TestAccessibility::window(const QString &name)
+{
+    if (name == u"help")
+        return Form2ZFC::open();
+    if (name == u"game")
+        return Form1::open();
+    return m_drill.get();
+}
+
+void TestAccessibility::activateDrill()
+{
+    m_drill->show();
+    m_drill->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_drill.get()));
+}
+
+void TestAccessibility::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void TestAccessibility::type(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClicks(target, text);
+}
+
+QString TestAccessibility::focused() const
+{
+    const QWidget *widget = QApplication::focusWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+void TestAccessibility::tabTo(const char *name)
+{
+    for (int i = 0; i < 40 && focused() != QLatin1String(name); ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(focused(), QLatin1String(name));
+}
+
+QString TestAccessibility::sumOnCard() const
+{
+    const int top = windowtest::text(m_drill.get(), "txtlblNumber1").toInt();
+    const int bottom = windowtest::text(m_drill.get(), "txtlblNumber2").toInt();
+    return QString::number(top + bottom);
+}
+
+void TestAccessibility::walkFindsAnUnnamedControl()
+{
+    // The walk below would prove nothing if it missed what it looks for.
+    QWidget panel;
+    panel.setObjectName(QStringLiteral("panel"));
+    auto *bare = new QPushButton(&panel);
+    bare->setObjectName(QStringLiteral("bare"));
+    new QPushButton(QStringLiteral("Named"), &panel);
+    const Walk found = walk(&panel);
+    QCOMPARE(found.interactive, 2);
+    QCOMPARE(found.unnamed.size(), 1);
+    QVERIFY(found.unnamed.first().startsWith(u"bare "));
+}
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("atLeast"); // interactive objects the window surely has
+    // The drill: 28 buttons, 4 operations, 16 text boxes and the menu items.
+    QTest::newRow("drill") << QStringLiteral("drill") << 70;
+    QTest::newRow("help") << QStringLiteral("help") << 1;
+    QTest::newRow("game") << QStringLiteral("game") << 3;
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, atLeast);
+    // Hidden controls count too: they are shown later, with the name they have now.
+    const Walk found = walk(window(name));
+    QVERIFY2(found.interactive >= atLeast, qPrintable(QString::number(found.interactive)));
+    QVERIFY2(found.unnamed.isEmpty(), qPrintable(QStringLiteral("no name: ") + found.unnamed.join(u", ")));
+}
+
+void TestAccessibility::namesAndValues_data()
+{
+    // Read after the first card (6 + 2) was answered right with the previous card shown: the card is now
+    // 7 + 3. A text box is named for its role and its text is the value; a null value is not checked.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char *windowName, const char *control, QAccessible::Role role, const char *name,
+                         const QString &value) {
+        QTest::addRow("%s", control) << QString::fromLatin1(windowName) << QString::fromLatin1(control)
+                                     << int(role) << QString::fromUtf8(name) << value;
+    };
+    const auto text = QAccessible::EditableText;
+    row("drill", "txtlblNumber1", text, "Top number", QStringLiteral("7"));
+    row("drill", "txtOperator", text, "Operator", QStringLiteral("+"));
+    row("drill", "txtlblNumber2", text, "Bottom number", QStringLiteral("3"));
+    row("drill", "txtAnswer", text, "Answer", QStringLiteral(" ")); // the blank a new card leaves
+    row("drill", "txtCountDown", text, "Countdown", QStringLiteral("30"));
+    row("drill", "txtlblRight", text, "Right answers", QStringLiteral("RIGHT  1"));
+    row("drill", "txtlblWrong", text, "Wrong answers", QStringLiteral("WRONG  0"));
+    row("drill", "txtNumber1", text, "Top number range", QStringLiteral("10"));
+    row("drill", "txtNumber2", text, "Bottom number range", QStringLiteral("10"));
+    row("drill", "txtMessage", text, "Feedback message", QStringLiteral("Good job..you got it right!!"));
+    row("drill", "txtlblPreviousNumber1", text, "Previous top number", QStringLiteral("6"));
+    row("drill", "txtlblPreviousAnswer", text, "Your previous answer", QStringLiteral("8"));
+    row("drill", "txtlblAnswerMessage", text, "Previous card verdict", QStringLiteral("You were right!"));
+    row("drill", "PictureBox1", QAccessible::Graphic, "Previous answer right", QString());
+    row("drill", "rbtnAddition", QAccessible::RadioButton, "Operation: Addition", QString());
+    row("drill", "rbtnDivision", QAccessible::RadioButton, "Operation: Division", QString());
+    row("drill", "btn7", QAccessible::Button, "7", QString());
+    row("drill", "btnCalcFlip", QAccessible::Button, "Answer", QString());
+    row("drill", "Label1", QAccessible::StaticText, "0 to", QString());
+    row("help", "Text1", text, "Help text", Form2ZFC::helpText());
+    row("game", "txtShots", text, "Shots fired", QStringLiteral("0"));
+    row("game", "txtEnemy", text, "Hits", QStringLiteral("0"));
+    row("game", "txtScore", text, "Hit percentage", QStringLiteral("0%"));
+    row("game", "Picture4", QAccessible::Canvas, "Play field", QString());
+    row("game", "Shape1", QAccessible::Graphic, "Your ship", QString());
+    row("game", "Picture5", QAccessible::Graphic, "Enemy ship", QString());
+}
+
+void TestAccessibility::namesAndValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(QString, value);
+    windowtest::click(m_drill.get(), "btnShowPreviousCard");
+    windowtest::click(m_drill.get(), "btnStart");
+    drilltest::answer(m_drill.get(), true);
+    QCOMPARE(windowtest::text(m_drill.get(), "txtlblNumber1"), QStringLiteral("7"));
+
+    auto *widget = windowtest::child<QWidget>(window(name), qPrintable(control));
+    QVERIFY(widget);
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(object);
+    QCOMPARE(int(object->role()), role);
+    QCOMPARE(object->text(QAccessible::Name), accessibleName);
+    if (!value.isNull()) {
+        // Text boxes give their text through the text interface as well, which is what Orca reads.
+        const auto lines = [](QString s) { return s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+        QCOMPARE(lines(object->text(QAccessible::Value)), lines(value));
+        QVERIFY(object->textInterface());
+    }
+}
+
+void TestAccessibility::tabReachesEveryControlInOrder()
+{
+    // From the countdown, where the focus is at start, Tab goes round every button and box the child
+    // can reach: the game buttons and keypad on the right, the card's buttons, the operation (the
+    // selected one stands for its group), the ranges, the previous-card button and the message box.
+    activateDrill();
+    QStringList order { focused() };
+    for (int i = 0; i < 27; ++i) {
+        press(Qt::Key_Tab);
+        order << focused();
+    }
+    const QStringList expected = QStringList { QStringLiteral("txtCountDown"), QStringLiteral("txtAnswer"),
+        QStringLiteral("btnStart"), QStringLiteral("btnPause"), QStringLiteral("btnStop"),
+        QStringLiteral("btn7"), QStringLiteral("btn8"), QStringLiteral("btn9"), QStringLiteral("btn4"),
+        QStringLiteral("btn5"), QStringLiteral("btn6"), QStringLiteral("btn1"), QStringLiteral("btn2"),
+        QStringLiteral("btn3"), QStringLiteral("btn0"), QStringLiteral("btnEnter"),
+        QStringLiteral("btnCalcClear"), QStringLiteral("btnCalcFlip"), QStringLiteral("btnStartNext"),
+        QStringLiteral("btnNewGame"), QStringLiteral("btnNext"), QStringLiteral("btnFlip"),
+        QStringLiteral("rbtnAddition"), QStringLiteral("txtNumber1"), QStringLiteral("txtNumber2"),
+        QStringLiteral("btnShowPreviousCard"), QStringLiteral("txtMessage"), QStringLiteral("txtCountDown") };
+    QCOMPARE(order, expected);
+
+    // Nothing the mouse can act on is left out: every shown button, editable box and the operation.
+    QStringList missing;
+    for (QWidget *control : m_drill->centralWidget()->findChildren<QWidget *>()) {
+        const bool actedOn = qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
+            || control->focusPolicy() != Qt::NoFocus;
+        const auto *option = qobject_cast<QRadioButton *>(control);
+        if (actedOn && control->isVisible() && (!option || option->isChecked())
+            && !order.contains(control->objectName()))
+            missing << control->objectName();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+
+    // Shift+Tab goes back the same way.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("txtMessage"));
+}
+
+void TestAccessibility::arrowKeysChooseTheOperation()
+{
+    activateDrill();
+    tabTo("rbtnAddition");
+    const auto checked = [this](const char *name) {
+        return windowtest::child<QRadioButton>(m_drill.get(), name)->isChecked();
+    };
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("rbtnSubtraction"));
+    QVERIFY(checked("rbtnSubtraction"));
+    QVERIFY(!checked("rbtnAddition"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QVERIFY(checked("rbtnDivision"));
+    press(Qt::Key_Down); // the last stays
+    QVERIFY(checked("rbtnDivision"));
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("rbtnMultiplication"));
+    QVERIFY(checked("rbtnMultiplication"));
+
+    // The group is one stop in the tab chain, at the operation chosen; the next card is drawn with it.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtNumber1"));
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), QStringLiteral("rbtnMultiplication"));
+    tabTo("btnStart");
+    press(Qt::Key_Space);
+    QCOMPARE(windowtest::text(m_drill.get(), "txtOperator"), QStringLiteral("x"));
+}
+
+void TestAccessibility::spaceOnATakingTurnsButtonLeavesFocusOnItsTwin_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("Pause, Play") << QStringLiteral("btnPause") << QStringLiteral("btnPlay");
+    QTest::newRow("Flip, Back") << QStringLiteral("btnFlip") << QStringLiteral("btnBack");
+    QTest::newRow("Answer, Back") << QStringLiteral("btnCalcFlip") << QStringLiteral("btnCalcBack");
+    QTest::newRow("Show, Hide Previous Card")
+        << QStringLiteral("btnShowPreviousCard") << QStringLiteral("btnHidePreviousCard");
+}
+
+void TestAccessibility::spaceOnATakingTurnsButtonLeavesFocusOnItsTwin()
+{
+    // Space on Pause shows Play in its place: a second Space must press Play, not the next button (Stop).
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    activateDrill();
+    press(Qt::Key_Return); // a card to turn over
+    tabTo(qPrintable(first));
+    press(Qt::Key_Space);
+    QVERIFY(windowtest::hidden(m_drill.get(), qPrintable(first)));
+    QCOMPARE(focused(), second);
+    press(Qt::Key_Space);
+    QVERIFY(windowtest::hidden(m_drill.get(), qPrintable(second)));
+    QCOMPARE(focused(), first);
+}
+
+void TestAccessibility::timedGamePlayedWithKeysOnly()
+{
+    activateDrill();
+    auto *drill = m_drill.get();
+
+    // A three-second game, started with Enter in the countdown box.
+    QCOMPARE(focused(), QStringLiteral("txtCountDown"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("3"));
+    press(Qt::Key_Return);
+    QVERIFY(drilltest::countdownRunning(drill));
+    QCOMPARE(windowtest::text(drill, "txtlblNumber1"), QStringLiteral("6"));
+
+    // First card typed into the answer box and sent with Enter.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("txtAnswer"));
+    type(sumOnCard());
+    press(Qt::Key_Return);
+    QCOMPARE(windowtest::text(drill, "txtlblRight"), QStringLiteral("RIGHT  1"));
+
+    // Second card (7 + 3) on the keypad: Tab to a key, Space presses it; the focus stays on the keypad.
+    QCOMPARE(sumOnCard(), QStringLiteral("10"));
+    tabTo("btn1");
+    press(Qt::Key_Space);
+    tabTo("btn0");
+    press(Qt::Key_Space);
+    QCOMPARE(focused(), QStringLiteral("btn0"));
+    QCOMPARE(windowtest::text(drill, "txtAnswer"), QStringLiteral(" 10"));
+    tabTo("btnEnter");
+    press(Qt::Key_Space);
+    QCOMPARE(windowtest::text(drill, "txtlblRight"), QStringLiteral("RIGHT  2"));
+    QCOMPARE(windowtest::text(drill, "txtlblWrong"), QStringLiteral("WRONG  0"));
+
+    // The countdown runs out; each message is closed with Enter, and with no wrong answer the reward
+    // game opens.
+    for (int second = 0; second < 3; ++second)
+        windowtest::tick(drill, "Timer3");
+    QCOMPARE(m_watcher->captions(),
+        QStringList({ QStringLiteral("Game Over"), QStringLiteral("Are you ready to play Vortalon?") }));
+    QPointer<Form1> game = Form1::current();
+    QVERIFY(game);
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+
+    // Shots with the Up arrow key, each missile flying to its end: the eleventh flies like the others, and
+    // the press after it ends the game.
+    for (int shot = 1; shot <= 11; ++shot) {
+        press(Qt::Key_Up);
+        windowtest::tick(game, "Timer1");
+        QCOMPARE(windowtest::text(game, "txtShots"), QString::number(shot));
+        auto *missile = windowtest::child<QTimer>(game, "Timer2");
+        for (int step = 0; step < 100 && missile->isActive(); ++step)
+            windowtest::tick(game, "Timer2");
+        QVERIFY(!missile->isActive());
+    }
+    press(Qt::Key_Up);
+    windowtest::tick(game, "Timer1");
+    QCOMPARE(m_watcher->captions().size(), 3);
+    QCOMPARE(m_watcher->captions().last(), QStringLiteral("Thanks for playing Vortalon"));
+    QVERIFY(m_watcher->texts().last().startsWith(u"Game Over! You hit the spaceship "));
+    QVERIFY(!Form1::current());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
