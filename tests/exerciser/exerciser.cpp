@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -63,6 +65,13 @@ QString quoted(const QString &text)
     if (text.size() > shown)
         out += QStringLiteral("...(%1 chars)").arg(text.size());
     return out;
+}
+
+qint64 threadCpuNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
 bool printableAscii(const QString &text)
@@ -719,8 +728,9 @@ void Exerciser::planRestart()
 
 bool Exerciser::canInject(const QString &name)
 {
-    static const QStringList faults = { QStringLiteral("hang"), QStringLiteral("crash"),
-        QStringLiteral("exception"), QStringLiteral("box-without-ok"), QStringLiteral("box-stays-open") };
+    static const QStringList faults = { QStringLiteral("hang"), QStringLiteral("block"),
+        QStringLiteral("crash"), QStringLiteral("exception"), QStringLiteral("box-without-ok"),
+        QStringLiteral("box-stays-open") };
     return faults.contains(name);
 }
 
@@ -732,8 +742,12 @@ Exerciser::Step Exerciser::injected() const
                     QElapsedTimer spin;
                     spin.start();
                     while (spin.elapsed() < 60'000) { }
+                } else if (fault == QLatin1String("block")) {
+                    QEventLoop nothingEnds; // waits for an exit nobody calls
+                    nothingEnds.exec();
                 } else if (fault == QLatin1String("crash")) {
-                    *reinterpret_cast<volatile int *>(std::uintptr_t(8)) = 1;
+                    volatile std::uintptr_t nowhere = 8; // hidden from the compiler's bounds checks
+                    *reinterpret_cast<int *>(nowhere) = 1;
                 } else if (fault == QLatin1String("exception")) {
                     throw std::runtime_error("injected");
                 } else if (fault == QLatin1String("box-without-ok")) {
@@ -765,6 +779,7 @@ void Exerciser::run()
         ++m_kinds[QLatin1String(step.kind)];
         flight::startAction(index, QLatin1String(step.kind) + QStringLiteral(": ") + step.what);
         const qint64 start = m_clock.nsecsElapsed();
+        const qint64 startCpu = threadCpuNs();
         try {
             step.act();
             settle();
@@ -780,6 +795,7 @@ void Exerciser::run()
         m_kindNs[QLatin1String(step.kind)] += took;
         if (took > m_slowestNs) {
             m_slowestNs = took;
+            m_slowestCpuNs = threadCpuNs() - startCpu;
             m_slowest = QStringLiteral("#%1 %2: %3").arg(index).arg(QLatin1String(step.kind), step.what);
         }
         flight::endAction();
@@ -925,7 +941,8 @@ void Exerciser::printSummary() const
     std::printf("exerciser: seed %llu, %llu actions in %.1f s (%.2f ms each on average)\n",
         static_cast<unsigned long long>(m_options.seed), static_cast<unsigned long long>(m_done), seconds,
         m_done ? seconds * 1000 / double(m_done) : 0.0);
-    std::printf("  slowest action: %.1f ms, %s\n", double(m_slowestNs) / 1e6, qPrintable(m_slowest));
+    std::printf("  slowest action: %.1f ms (%.1f ms of processor time), %s\n", double(m_slowestNs) / 1e6,
+        double(m_slowestCpuNs) / 1e6, qPrintable(m_slowest));
     std::printf("  actions by kind (count, total time):");
     for (auto it = m_kinds.cbegin(); it != m_kinds.cend(); ++it)
         std::printf(" %s %llu, %.1f s;", qPrintable(it.key()), static_cast<unsigned long long>(it.value()),

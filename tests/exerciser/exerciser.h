@@ -36,7 +36,7 @@ public:
         /// Prints a progress line every so many actions; 0 never.
         std::uint64_t progressEvery = 0;
         /// A fault put in place of action `injectAt`, to show that the exerciser reports it: "hang",
-        /// "crash", "exception", "box-without-ok" or "box-stays-open". Empty for none.
+        /// "block", "crash", "exception", "box-without-ok" or "box-stays-open". Empty for none.
         QString inject;
         std::uint64_t injectAt = 0;
     };
@@ -130,6 +130,7 @@ private:
     QPointer<Form1> m_lastGame;
     QPointer<Form2ZFC> m_lastHelp;
     qint64 m_slowestNs = 0;
+    qint64 m_slowestCpuNs = 0;
     QString m_slowest;
     QElapsedTimer m_clock;
 };

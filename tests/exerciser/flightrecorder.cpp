@@ -42,21 +42,28 @@ struct Entry
 std::array<Entry, ringSize> ring;
 std::atomic<std::uint64_t> started { 0 }; // actions started so far
 std::atomic<std::int64_t> actionStartNs { 0 }; // 0 while no action runs
+std::atomic<std::int64_t> actionStartCpuNs { 0 }; // the main thread's processor time then
 std::atomic<bool> reported { false };
 std::atomic<bool> finished { false };
 std::atomic<bool> sanitizerDied { false };
 std::array<char, 1024> replayLine {};
 pthread_t mainThread;
+clockid_t mainThreadCpu = CLOCK_THREAD_CPUTIME_ID;
 
 std::atomic<bool> watchdogStop { false };
 std::thread watchdog;
 
-std::int64_t nowNs()
+std::int64_t readClock(clockid_t clock)
 {
     timespec ts {};
-    clock_gettime(CLOCK_MONOTONIC, &ts); // async-signal-safe, unlike the std::chrono clocks
+    clock_gettime(clock, &ts); // async-signal-safe, unlike the std::chrono clocks
     return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
+
+std::int64_t nowNs() { return readClock(CLOCK_MONOTONIC); }
+
+// The processor time the main thread has used, read from any thread.
+std::int64_t mainCpuNs() { return readClock(mainThreadCpu); }
 
 void writeAll(const char *text)
 {
@@ -137,6 +144,7 @@ void onTerminate()
 void begin(const char *program, std::uint64_t seed, const QString &replayOptions)
 {
     mainThread = pthread_self();
+    pthread_getcpuclockid(mainThread, &mainThreadCpu);
     std::snprintf(replayLine.data(), replayLine.size(), "%s --seed %llu%s", program,
         static_cast<unsigned long long>(seed), replayOptions.toUtf8().constData());
 }
@@ -148,6 +156,7 @@ void startAction(std::uint64_t index, const QString &what)
     entry.text[0] = '\0';
     copyInto(entry.text, 0, what.toUtf8());
     started = index + 1;
+    actionStartCpuNs = mainCpuNs();
     actionStartNs = nowNs();
 }
 
@@ -176,11 +185,17 @@ void report(const char *fault)
     writeAll(line);
     if (finished.load()) {
         std::snprintf(line, sizeof line, "after all %llu actions\n", static_cast<unsigned long long>(count));
+    } else if (count > 0 && since > 0) {
+        // Processor time beside wall time: a busy machine stretches the one, not the other.
+        const long long ms = (nowNs() - since) / 1'000'000;
+        const long long cpuMs = (mainCpuNs() - actionStartCpuNs.load()) / 1'000'000;
+        std::snprintf(line, sizeof line,
+            "at action %llu (counting from 0), under way for %lld ms (%lld ms of the main thread's processor "
+            "time)\n",
+            static_cast<unsigned long long>(count - 1), ms, cpuMs);
     } else if (count > 0) {
-        const long long ms = since > 0 ? (nowNs() - since) / 1'000'000 : -1;
-        std::snprintf(line, sizeof line, "at action %llu (counting from 0)%s%lld%s\n",
-            static_cast<unsigned long long>(count - 1), ms >= 0 ? ", under way for " : "", ms >= 0 ? ms : 0LL,
-            ms >= 0 ? " ms" : "");
+        std::snprintf(line, sizeof line, "after action %llu (counting from 0)\n",
+            static_cast<unsigned long long>(count - 1));
     } else {
         std::snprintf(line, sizeof line, "before the first action\n");
     }
@@ -208,6 +223,15 @@ void fail(const QString &fault)
     std::_Exit(1);
 }
 
+bool sanitized()
+{
+#ifdef ZORBLY_EXERCISER_ASAN
+    return true;
+#else
+    return false;
+#endif
+}
+
 void installCrashHooks()
 {
     std::set_terminate(onTerminate);
@@ -230,10 +254,22 @@ void startWatchdog(int limitMs)
         while (!watchdogStop.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const std::int64_t since = actionStartNs.load();
-            if (since == 0 || nowNs() - since <= limitNs)
+            if (since == 0)
                 continue;
-            char fault[160];
-            std::snprintf(fault, sizeof fault, "hang: one action has run for more than %d ms", limitMs);
+            // Processor time measures the handler's work whatever else the machine is doing; wall time, with
+            // room for a busy machine, catches an action that waits for something that never comes.
+            const std::int64_t cpu = mainCpuNs() - actionStartCpuNs.load();
+            const std::int64_t wall = nowNs() - since;
+            char fault[200];
+            if (cpu > limitNs) {
+                std::snprintf(fault, sizeof fault,
+                    "hang: one action has used more than %d ms of processor time", limitMs);
+            } else if (wall > blockedFactor * limitNs) {
+                std::snprintf(fault, sizeof fault, "hang: one action has waited for more than %lld ms",
+                    static_cast<long long>(blockedFactor) * limitMs);
+            } else {
+                continue;
+            }
             report(fault);
             // Abort in the stuck thread, so that its stack is printed: that is where the time goes.
             pthread_kill(mainThread, SIGABRT);

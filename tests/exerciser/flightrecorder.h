@@ -34,10 +34,17 @@ void report(const char *fault);
 /// Prints the report of `fault` and ends the process with exit status 1.
 [[noreturn]] void fail(const QString &fault);
 
+/// Whether this is a sanitizer build.
+bool sanitized();
+
 /// Hooks the report to the ways the process can die: sanitizer reports, fatal signals, std::terminate.
 void installCrashHooks();
 
-/// Starts a thread that aborts the process, with the report, when one action runs longer than `limitMs`.
+/// How many times the hang limit an action may take in wall time, waiting or crowded out by other programs.
+constexpr std::int64_t blockedFactor = 5;
+
+/// Starts a thread that aborts the process, with the report, when one action uses more than `limitMs` of
+/// the main thread's processor time, or takes more than `blockedFactor` times that in wall time.
 void startWatchdog(int limitMs);
 
 /// Stops the watchdog thread.

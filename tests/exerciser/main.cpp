@@ -16,7 +16,13 @@
 
 namespace {
 
-constexpr int defaultHangMs = 1000;
+// The most processor time one action may use (five times that in wall time: see flightrecorder.h). One
+// second is generous for these handlers: over 100,000 actions of an optimised build the slowest used 60 ms
+// (keys into the help text once it holds tens of thousands of characters). The sanitizer builds run Qt's
+// text shaping, the heaviest work here, about seven times slower, as every allocation goes through
+// AddressSanitizer, and our own code two to three times slower; they get three seconds, which a handler
+// of an optimised build would still need several hundred milliseconds to reach.
+int defaultHangMs() { return flight::sanitized() ? 3000 : 1000; }
 
 QtMessageHandler qtHandler = nullptr;
 QMap<QString, int> qtMessages;
@@ -41,13 +47,14 @@ void usage(const char *program)
         "usage: %s [--seed N|clock] [--actions N] [--hang-ms N] [--no-real-time] [--progress N]\n"
         "  --seed N        seed of the run (default: taken from the clock and printed)\n"
         "  --actions N     number of actions (default 20000)\n"
-        "  --hang-ms N     longest time one action may take before the run fails (default %d)\n"
+        "  --hang-ms N     most processor time one action may use before the run fails, five times that in\n"
+        "                  wall time (default %d)\n"
         "  --no-real-time  hold the windows' timers even while the event loop runs, so that a seed replays\n"
         "                  exactly\n"
         "  --progress N    print a line every N actions\n"
-        "  --inject KIND@N put a fault in place of action N, to see it reported: hang, crash, exception,\n"
-        "                  box-without-ok or box-stays-open\n",
-        program, defaultHangMs);
+        "  --inject KIND@N put a fault in place of action N, to see it reported: hang, block, crash,\n"
+        "                  exception, box-without-ok or box-stays-open\n",
+        program, defaultHangMs());
 }
 
 bool readNumber(const char *text, std::uint64_t &value)
@@ -63,7 +70,7 @@ int main(int argc, char *argv[])
 {
     Exerciser::Options options;
     bool seedGiven = false;
-    std::uint64_t hangMs = defaultHangMs;
+    std::uint64_t hangMs = std::uint64_t(defaultHangMs());
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -112,7 +119,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(onQtMessage);
 
     QString replayOptions;
-    if (hangMs != defaultHangMs)
+    if (hangMs != std::uint64_t(defaultHangMs()))
         replayOptions += QStringLiteral(" --hang-ms %1").arg(hangMs);
     if (!options.realTime)
         replayOptions += QStringLiteral(" --no-real-time");
