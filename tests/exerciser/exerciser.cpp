@@ -28,6 +28,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 enum Method { Keys, InputMethod, Paste };
@@ -72,6 +74,18 @@ qint64 threadCpuNs()
     timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+// The process's resident memory, to see a long run's memory stay level.
+double residentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 bool printableAscii(const QString &text)
@@ -801,8 +815,10 @@ void Exerciser::run()
         flight::endAction();
         ++m_done;
         if (m_options.progressEvery && (index + 1) % m_options.progressEvery == 0)
-            std::fprintf(stderr, "exerciser: %llu actions, %.0f s\n",
-                static_cast<unsigned long long>(index + 1), double(m_clock.elapsed()) / 1000);
+            // Memory and widgets stay level over a long run when nothing is kept behind.
+            std::fprintf(stderr, "exerciser: %llu actions, %.0f s, %.0f MB resident, %lld widgets\n",
+                static_cast<unsigned long long>(index + 1), double(m_clock.elapsed()) / 1000, residentMB(),
+                static_cast<long long>(QApplication::allWidgets().size()));
     }
     // The end of the run: every window closes, as at File > Exit.
     m_host.endProgram();
