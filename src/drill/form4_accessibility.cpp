@@ -66,7 +66,7 @@ void Form4::describeControls()
     btnNewGame->setAccessibleDescription(QStringLiteral("Starts a new game"));
 
     // The operations have no caption of their own: the label beside each names it.
-    const QString arrows = QStringLiteral("The Up and Down arrow keys choose another operation");
+    const QString arrows = QStringLiteral("The arrow keys choose another operation");
     describe(rbtnAddition, QStringLiteral("Operation: Addition"), arrows);
     describe(rbtnSubtraction, QStringLiteral("Operation: Subtraction"), arrows);
     describe(rbtnMultiplication, QStringLiteral("Operation: Multiplication"), arrows);

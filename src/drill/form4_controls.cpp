@@ -243,6 +243,7 @@ void Form4::buildControls()
         operations->addButton(option);
         controls::setBackColor(option, blue);
     }
+    controls::arrowsAlongColumn({ rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision });
     txtNumber1 = textBox(client, "txtNumber1", 960, 1800, 840, 465, sansSerif(13.5, true), centre);
     txtNumber2 = textBox(client, "txtNumber2", 960, 2520, 840, 465, sansSerif(13.5, true), centre);
 

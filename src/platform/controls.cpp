@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -51,6 +53,47 @@ private:
     QPointer<QWidget> m_waiting; // the control to take the focus when it is shown
 };
 
+// Turns Left and Right on the buttons of a column into a move up or down it.
+class ArrowColumn : public QObject
+{
+public:
+    ArrowColumn(const QList<QAbstractButton *> &column, QObject *owner)
+        : QObject(owner)
+    {
+        for (QAbstractButton *button : column) {
+            m_column.append(button);
+            button->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const qsizetype at = m_column.indexOf(watched);
+        const int step = key->key() == Qt::Key_Left ? -1 : 1;
+        for (qsizetype i = at + step; at >= 0 && i >= 0 && i < m_column.size(); i += step) {
+            QAbstractButton *next = m_column[i];
+            if (!next || !next->isVisible() || !next->isEnabled())
+                continue;
+            // As the style does for Up and Down: the new button is chosen when the one left was.
+            if (static_cast<QAbstractButton *>(watched)->isChecked() && next->isCheckable())
+                next->click();
+            next->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> m_column;
+};
+
 } // namespace
 
 void setBackColor(QWidget *control, const QColor &colour)
@@ -87,6 +130,12 @@ void makeLabelStyle(QLineEdit *box)
 }
 
 void shareFocus(QWidget *first, QWidget *second) { new FocusPair(first, second); }
+
+void arrowsAlongColumn(const QList<QAbstractButton *> &column)
+{
+    if (!column.isEmpty())
+        new ArrowColumn(column, column.first());
+}
 
 Line *Line::horizontal(QWidget *parent, const char *name, double x1, double x2, double y, int thickness)
 {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
+class QAbstractButton;
 class QLineEdit;
 
 // Helpers for building windows from their control tables: places in twips, colours, lines.
@@ -35,6 +36,11 @@ void makeLabelStyle(QLineEdit *box);
 /// Back): when the one holding the focus is hidden and the other is shown, in the same handler, the
 /// other takes the focus, where otherwise it would pass to the next control in the tab chain.
 void shareFocus(QWidget *first, QWidget *second);
+
+/// Option buttons that stand in a column, top first: Left and Right move along it as Up and Down do (the
+/// style moves only towards a button that lies in the key's direction), choosing the button a child lands
+/// on when the one left was chosen.
+void arrowsAlongColumn(const QList<QAbstractButton *> &column);
 
 /// A straight line of a window, drawn filled in its foreground colour over its whole rectangle.
 class Line : public QWidget

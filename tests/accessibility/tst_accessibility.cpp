@@ -348,6 +348,20 @@ void TestAccessibility::arrowKeysChooseTheOperation()
     QCOMPARE(focused(), QStringLiteral("rbtnMultiplication"));
     QVERIFY(checked("rbtnMultiplication"));
 
+    // The buttons stand in a column: Left and Right move along it too.
+    press(Qt::Key_Left);
+    QCOMPARE(focused(), QStringLiteral("rbtnSubtraction"));
+    QVERIFY(checked("rbtnSubtraction"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left); // the first stays
+    QCOMPARE(focused(), QStringLiteral("rbtnAddition"));
+    QVERIFY(checked("rbtnAddition"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(focused(), QStringLiteral("rbtnMultiplication"));
+    QVERIFY(checked("rbtnMultiplication"));
+    QVERIFY(!checked("rbtnAddition"));
+
     // The group is one stop in the tab chain, at the operation chosen; the next card is drawn with it.
     press(Qt::Key_Tab);
     QCOMPARE(focused(), QStringLiteral("txtNumber1"));
