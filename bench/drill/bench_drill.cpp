@@ -10,7 +10,6 @@
 #include "measure.h"
 #include "platform/qthost.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,19 +17,9 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 
 namespace {
-
-// CPU time of this thread in milliseconds: unlike the wall clock, it does not count the time other
-// programs on a busy machine take from us.
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
 
 struct Figures
 {
@@ -46,9 +35,9 @@ Figures clickTimes(Form4 &form, int count)
     cpu.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const auto t0 = measure::Clock::now();
-        const double c0 = threadCpuMs();
+        const double c0 = measure::threadCpuMs();
         start->click();
-        cpu.push_back(threadCpuMs() - c0);
+        cpu.push_back(measure::threadCpuMs() - c0);
         wall.push_back(measure::millisecondsSince(t0));
     }
     using measure::percentile;

@@ -8,16 +8,8 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
 
 struct Start
 {
@@ -28,7 +20,7 @@ struct Start
 Start startOnce(const QString &program, const QStringList &arguments)
 {
     QProcess child;
-    const long long before = monotonicNs();
+    const long long before = measure::monotonicNs();
     child.start(program, arguments);
     if (!child.waitForFinished(30'000))
         return {};

@@ -4,6 +4,8 @@
 // Built three times: the drill window of the program (ZORBLY_DRILL), and a bare Qt window holding the
 // same number of plain widgets, linked with Qt Widgets only or with Qt Multimedia as well
 // (ZORBLY_WITH_MULTIMEDIA), to show what loading the multimedia libraries costs.
+#include "measure.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <ctime>
 
 #ifdef ZORBLY_DRILL
 #include "drill/form4.h"
@@ -24,13 +25,6 @@
 #endif
 
 namespace {
-
-long long monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
 
 class FirstPaint : public QObject
 {
@@ -46,7 +40,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched == m_window && !m_done) {
             m_done = true;
-            const long long at = monotonicNs();
+            const long long at = measure::monotonicNs();
             std::printf("%lld %lld\n", at, static_cast<long long>(m_window->findChildren<QWidget *>().size()));
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);

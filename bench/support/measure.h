@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QString>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include <ctime>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 // Small measuring helpers shared by the benchmark programs.
 namespace measure {
@@ -29,6 +30,23 @@ inline double percentile(std::vector<double> samples, double fraction)
     return samples[std::min(rank, samples.size() - 1)];
 }
 
+/// The monotonic clock in nanoseconds: the same clock in every process, so two programs can compare.
+inline long long monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+/// CPU time of this thread in milliseconds: unlike the wall clock, it does not count the time other
+/// programs on a busy machine take from us.
+inline double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 /// CPU time used by this process so far, user and system, in milliseconds.
 inline double cpuMilliseconds()
 {
@@ -47,7 +65,7 @@ inline long residentKiB()
             resident = 0;
         std::fclose(statm);
     }
-    return resident * 4;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 } // namespace measure
