@@ -23,7 +23,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <map>
 #include <stdexcept>
@@ -33,8 +32,6 @@
 namespace {
 
 enum Method { Keys, InputMethod, Paste };
-
-const QString perfectGame = QStringLiteral("perfect game");
 
 /// A control's name for the report: its own, or that of the nearest named control it belongs to, with its
 /// window's name.
@@ -67,13 +64,6 @@ QString quoted(const QString &text)
     if (text.size() > shown)
         out += QStringLiteral("...(%1 chars)").arg(text.size());
     return out;
-}
-
-qint64 threadCpuNs()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
 // The process's resident memory, to see a long run's memory stay level.
@@ -792,8 +782,6 @@ void Exerciser::run()
             step = injected();
         ++m_kinds[QLatin1String(step.kind)];
         flight::startAction(index, QLatin1String(step.kind) + QStringLiteral(": ") + step.what);
-        const qint64 start = m_clock.nsecsElapsed();
-        const qint64 startCpu = threadCpuNs();
         try {
             step.act();
             settle();
@@ -805,14 +793,13 @@ void Exerciser::run()
             flight::fail(QStringLiteral(
                 "exception of a type not derived from std::exception thrown out of the action"));
         }
-        const qint64 took = m_clock.nsecsElapsed() - start;
-        m_kindNs[QLatin1String(step.kind)] += took;
-        if (took > m_slowestNs) {
-            m_slowestNs = took;
-            m_slowestCpuNs = threadCpuNs() - startCpu;
+        const flight::Took took = flight::endAction();
+        m_kindNs[QLatin1String(step.kind)] += took.wallNs;
+        if (took.wallNs > m_slowestNs) {
+            m_slowestNs = took.wallNs;
+            m_slowestCpuNs = took.cpuNs;
             m_slowest = QStringLiteral("#%1 %2: %3").arg(index).arg(QLatin1String(step.kind), step.what);
         }
-        flight::endAction();
         ++m_done;
         if (m_options.progressEvery && (index + 1) % m_options.progressEvery == 0)
             // Memory and widgets stay level over a long run when nothing is kept behind.

@@ -169,7 +169,12 @@ void note(const QString &what)
     copyInto(entry.text, std::strlen(entry.text.data()), " | " + what.toUtf8());
 }
 
-void endAction() { actionStartNs = 0; }
+Took endAction()
+{
+    const Took took { nowNs() - actionStartNs.load(), mainCpuNs() - actionStartCpuNs.load() };
+    actionStartNs = 0;
+    return took;
+}
 
 void finish() { finished = true; }
 

@@ -22,8 +22,14 @@ void startAction(std::uint64_t index, const QString &what);
 /// Adds a detail to the action under way: a message box it showed, ticks delivered meanwhile.
 void note(const QString &what);
 
-/// Ends the action under way; the watchdog rests until the next one.
-void endAction();
+/// How long an action took: on the clock, and in the main thread's processor time.
+struct Took
+{
+    std::int64_t wallNs = 0, cpuNs = 0;
+};
+
+/// Ends the action under way and says how long it took; the watchdog rests until the next one.
+Took endAction();
 
 /// Marks the run as over: a report from now on (leaks found at exit, say) says so.
 void finish();

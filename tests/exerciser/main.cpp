@@ -9,7 +9,6 @@
 #include <QMap>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
