@@ -70,15 +70,6 @@ QPushButton *button(QWidget *client, const char *name, const QString &text, doub
     return btn;
 }
 
-QLabel *pictureBox(QWidget *client, const char *name, const QString &picture, double l, double t, double w,
-                   double h)
-{
-    auto *box = new controls::PictureLabel(client, picture);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips::rect(l, t, w, h));
-    return box;
-}
-
 } // namespace
 
 void Form4::buildControls()
@@ -183,8 +174,9 @@ void Form4::buildControls()
         controls::setForeColor(box, silver);
         box->hide();
     }
-    PictureBox1 = pictureBox(client, "PictureBox1", QStringLiteral("tick"), 840, 5400, 495, 495);
-    PictureBox2 = pictureBox(client, "PictureBox2", QStringLiteral("cross"), 840, 5400, 495, 495);
+    PictureBox1 = place<controls::PictureLabel>(client, "PictureBox1", 840, 5400, 495, 495, QStringLiteral("tick"));
+    PictureBox2
+        = place<controls::PictureLabel>(client, "PictureBox2", 840, 5400, 495, 495, QStringLiteral("cross"));
     for (QLabel *picture : { PictureBox1, PictureBox2 }) {
         controls::setBackColor(picture, windowColour);
         picture->hide();

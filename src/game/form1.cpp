@@ -59,8 +59,6 @@ Form1::Form1()
     connectHandlers();
 }
 
-Form1::~Form1() { stopTimers(); }
-
 void Form1::closeEvent(QCloseEvent *event)
 {
     // Unloading: nothing of the game runs after this; Qt deletes the window once control is back in

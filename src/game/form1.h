@@ -28,8 +28,6 @@ public:
     /// The loaded game window, or nullptr.
     static Form1 *current();
 
-    ~Form1() override;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 

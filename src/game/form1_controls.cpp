@@ -4,14 +4,14 @@
 #include "game/form1.h"
 #include "game/picturebox.h"
 #include "platform/artwork.h"
-#include "platform/twips.h"
+#include "platform/controls.h"
 #include "platform/vbtimer.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 
+using controls::place;
 using game::CircleShape;
 using game::PictureBox;
 
@@ -27,24 +27,20 @@ QColor defaultBack() { return QApplication::palette().color(QPalette::Button); }
 
 QLabel *label(QWidget *client, const char *name, const QString &text, double l, double t, double w, double h)
 {
-    auto *lbl = new QLabel(text, client);
-    lbl->setObjectName(QLatin1String(name));
-    lbl->setGeometry(twips::rect(l, t, w, h));
+    auto *lbl = place<QLabel>(client, name, l, t, w, h);
+    lbl->setText(text);
     lbl->setFont(twips::font(QStringLiteral("Arial"), 9.75, true));
     lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl->setWordWrap(true);
-    QPalette palette = lbl->palette();
-    palette.setColor(QPalette::WindowText, darkRed);
-    lbl->setPalette(palette);
+    controls::setForeColor(lbl, darkRed);
     return lbl;
 }
 
 QLineEdit *textBox(
     QWidget *client, const char *name, const QString &text, double l, double t, double w, double h)
 {
-    auto *box = new QLineEdit(text, client);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips::rect(l, t, w, h));
+    auto *box = place<QLineEdit>(client, name, l, t, w, h);
+    box->setText(text);
     box->setFont(twips::font(QStringLiteral("Arial"), 12, true));
     box->setAlignment(Qt::AlignCenter);
     return box;
@@ -60,10 +56,7 @@ void Form1::buildControls()
     // Fixed single border with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips::toDip(6900), twips::toDip(3000));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, silver);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    controls::setBackColor(this, silver);
 
     // The play field. Sprites and stars are placed from its inside top-left corner, within its border.
     Picture4 = new PictureBox(this, "Picture4", { 0, 0, 5000, 3000 }, true, black);

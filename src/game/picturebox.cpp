@@ -14,8 +14,7 @@ const QColor borderLight(255, 255, 255);
 
 } // namespace
 
-PictureBox::PictureBox(
-    QWidget *parent, const char *name, sprites::Box box, bool border, std::optional<QColor> background)
+PictureBox::PictureBox(QWidget *parent, const char *name, sprites::Box box, bool border, QColor background)
     : QWidget(parent)
     , m_box(box)
     , m_border(border)
@@ -60,12 +59,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const int b = m_border ? borderWidth : 0;
     const QRect inside = rect().adjusted(b, b, -b, -b);
-    if (m_background)
-        painter.fillRect(inside, *m_background);
-    painter.save();
-    painter.setClipRect(inside);
-    m_picture.paint(painter, inside.topLeft()); // natural size, what lies beyond is cut off
-    painter.restore();
+    painter.fillRect(inside, m_background);
+    m_picture.paint(painter, inside); // natural size, what lies beyond is cut off
     if (m_border) {
         // Filled strips rather than lines: a line of width 1 straddles the pixel edge, and on a scaled
         // screen it would cover half of the border's pixels and spill outside the box.

@@ -7,12 +7,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
 namespace game {
 
 /// A picture box of the game window: a box placed and sized in twips that shows its picture at natural
-/// size from its top-left corner, cut off at its edges, on an optional background and inside an optional
+/// size from its top-left corner, cut off at its edges, on its background and inside an optional
 /// single border. Its place is kept in twips, single precision; the widget's pixel geometry follows it.
 /// `twipsLeft` and `twipsTop` show that place to anyone outside the game; `pictureName` names the
 /// picture shown.
@@ -25,9 +23,8 @@ class PictureBox : public QWidget
 
 public:
     /// A box called `name` at `box` (twips) inside `parent`, with a single border or none, and
-    /// `background` filled behind the picture (none: the container shows through where there is no picture).
-    PictureBox(
-        QWidget *parent, const char *name, sprites::Box box, bool border, std::optional<QColor> background);
+    /// `background` filled behind the picture.
+    PictureBox(QWidget *parent, const char *name, sprites::Box box, bool border, QColor background);
 
     const sprites::Box &box() const { return m_box; }
 
@@ -56,7 +53,7 @@ private:
 
     sprites::Box m_box;
     bool m_border;
-    std::optional<QColor> m_background;
+    QColor m_background;
     artwork::Picture m_picture;
 };
 

@@ -52,7 +52,7 @@ Picture::Picture(const QString &name)
     : m_name(name)
 { }
 
-void Picture::paint(QPainter &painter, const QPoint &at)
+void Picture::paint(QPainter &painter, const QRect &box)
 {
     if (m_name.isEmpty())
         return;
@@ -64,8 +64,9 @@ void Picture::paint(QPainter &painter, const QPoint &at)
     // At 1 and 2 a drawing pixel falls on a device pixel; between and beyond, filter rather than drop pixels.
     const bool resampled = m_drawing.devicePixelRatio() != scale;
     painter.save();
+    painter.setClipRect(box);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, resampled);
-    painter.drawPixmap(at, m_drawing);
+    painter.drawPixmap(box.topLeft(), m_drawing);
     painter.restore();
 }
 

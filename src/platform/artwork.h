@@ -35,9 +35,10 @@ public:
 
     const QString &name() const { return m_name; }
 
-    /// Paints it at its natural size in device-independent pixels with its top-left corner at `at`, unscaled
-    /// where the painter's scale is 1 or 2, smoothly resampled from the sharp drawing at other scales.
-    void paint(QPainter &painter, const QPoint &at);
+    /// Paints it at its natural size in device-independent pixels from the top-left corner of `box`, cut
+    /// off at the box's edges: unscaled where the painter's scale is 1 or 2, smoothly resampled from the
+    /// sharp drawing at other scales.
+    void paint(QPainter &painter, const QRect &box);
 
 private:
     QString m_name;

@@ -159,9 +159,7 @@ void PictureLabel::paintEvent(QPaintEvent *)
 {
     // The background is filled before this runs; a picture box has no frame.
     QPainter painter(this);
-    const QRect inside = contentsRect();
-    painter.setClipRect(inside);
-    m_picture.paint(painter, inside.topLeft());
+    m_picture.paint(painter, contentsRect());
 }
 
 void Line::paintEvent(QPaintEvent *)

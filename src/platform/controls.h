@@ -7,17 +7,21 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <utility>
+
 class QAbstractButton;
 class QLineEdit;
 
 // Helpers for building windows from their control tables: places in twips, colours, lines.
 namespace controls {
 
-/// A new control of kind W on `parent`, named `name`, at a rectangle given in twips.
-template <typename W>
-W *place(QWidget *parent, const char *name, double left, double top, double width, double height)
+/// A new control of kind W on `parent`, named `name`, at a rectangle given in twips; `args` follow the
+/// parent into W's constructor.
+template <typename W, typename... Args>
+W *place(
+    QWidget *parent, const char *name, double left, double top, double width, double height, Args &&...args)
 {
-    auto *w = new W(parent);
+    auto *w = new W(parent, std::forward<Args>(args)...);
     w->setObjectName(QLatin1String(name));
     w->setGeometry(twips::rect(left, top, width, height));
     return w;
