@@ -28,9 +28,10 @@ void SoundPlayer::play(const QString &path)
     if (m_current)
         m_current->stop();
     m_current = effectFor(source);
-    m_lastSource = source;
     m_current->play(); // returns at once; the effect loads and plays in the background
 }
+
+QUrl SoundPlayer::lastSource() const { return m_current ? m_current->source() : QUrl(); }
 
 QSoundEffect *SoundPlayer::effectFor(const QUrl &source)
 {

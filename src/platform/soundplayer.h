@@ -29,7 +29,7 @@ public:
 
     /// What the last play() started: the file's absolute location, or defaultSource(). Empty before the
     /// first call.
-    QUrl lastSource() const { return m_lastSource; }
+    QUrl lastSource() const;
 
     /// The effect the last play() started; nullptr before the first call.
     const QSoundEffect *lastEffect() const { return m_current; }
@@ -39,7 +39,6 @@ private:
 
     QHash<QUrl, QSoundEffect *> m_effects; // one per source, children of this player
     QSoundEffect *m_current = nullptr;
-    QUrl m_lastSource;
 };
 
 } // namespace platform
