@@ -41,7 +41,7 @@ struct SeenAtBox
 
 } // namespace
 
-class TestCountdown : public QObject
+class TestCountdown : public QObject, drilltest::DrillFixture
 {
     Q_OBJECT
 
@@ -75,27 +75,13 @@ private:
     /// shown.
     void playSomeCards(const char *operation);
 
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    QPointer<Form4> m_form;
 };
 
-void TestCountdown::init()
-{
-    m_host = std::make_unique<FakeHost>();
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    Module1::RightCount = 0; // as at program start
-    m_form = new Form4;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-}
+void TestCountdown::init() { QVERIFY(openDrill()); }
 
 void TestCountdown::cleanup()
 {
-    delete m_form.data();
-    drilltest::closeOtherWindows();
-    m_boxes.reset();
-    m_host.reset();
+    closeDrill();
 }
 
 bool TestCountdown::tickCountdown()

@@ -17,7 +17,9 @@
 #include <cmath>
 #include <memory>
 
+using windowtest::backColour;
 using windowtest::child;
+using windowtest::foreColour;
 
 namespace {
 
@@ -39,23 +41,6 @@ QColor namedColour(const QString &name)
     if (name == u"silver")
         return { 192, 192, 192 };
     return {};
-}
-
-// The background a control paints: a text box's base, any other control's filled window colour.
-QColor backColour(const QWidget *control)
-{
-    if (qobject_cast<const QLineEdit *>(control))
-        return control->palette().color(QPalette::Base);
-    if (!control->autoFillBackground())
-        return {};
-    return control->palette().color(QPalette::Window);
-}
-
-QColor foreColour(const QWidget *control)
-{
-    if (qobject_cast<const QLineEdit *>(control))
-        return control->palette().color(QPalette::Text);
-    return control->palette().color(QPalette::WindowText);
 }
 
 Qt::Alignment horizontal(const QWidget *control)

@@ -16,7 +16,9 @@
 #include <set>
 
 using cards::Problem;
+using windowtest::backColour;
 using windowtest::child;
+using windowtest::foreColour;
 using windowtest::click;
 using windowtest::hidden;
 using windowtest::setText;
@@ -33,20 +35,6 @@ const QColor blue(0, 0, 255), red(255, 0, 0), yellow(255, 255, 0), magenta(255, 
 const char *const themedBackgrounds[] = { "txtlblRight", "txtlblWrong", "txtlblversion", "lblCountDownText",
     "lblAddition", "lblSubtraction", "lblMultiplication", "lblDivision", "rbtnAddition", "rbtnSubtraction",
     "rbtnMultiplication", "rbtnDivision", "lblTopNumber", "lblBottomNumber", "Label1", "Label2" };
-
-QColor backColour(const QWidget *control)
-{
-    if (qobject_cast<const QLineEdit *>(control))
-        return control->palette().color(QPalette::Base);
-    return control->autoFillBackground() ? control->palette().color(QPalette::Window) : QColor();
-}
-
-QColor foreColour(const QWidget *control)
-{
-    if (qobject_cast<const QLineEdit *>(control))
-        return control->palette().color(QPalette::Text);
-    return control->palette().color(QPalette::WindowText);
-}
 
 QString colourName(const QColor &colour) { return colour.isValid() ? colour.name() : QStringLiteral("none"); }
 

@@ -71,7 +71,7 @@ QList<Form2ZFC *> helpWindows()
 
 } // namespace
 
-class TestForm2ZFC : public QObject
+class TestForm2ZFC : public QObject, drilltest::DrillFixture
 {
     Q_OBJECT
 
@@ -89,27 +89,14 @@ private:
     /// The text box of the help window open now.
     QPlainTextEdit *text1() const;
 
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    QPointer<Form4> m_form;
 };
 
-void TestForm2ZFC::init()
-{
-    m_host = std::make_unique<FakeHost>();
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    m_form = new Form4;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-}
+void TestForm2ZFC::init() { QVERIFY(openDrill()); }
 
 void TestForm2ZFC::cleanup()
 {
     QVERIFY(m_boxes->boxes.isEmpty());
-    delete m_form.data();
-    drilltest::closeOtherWindows();
-    m_boxes.reset();
-    m_host.reset();
+    closeDrill();
 }
 
 QPlainTextEdit *TestForm2ZFC::text1() const

@@ -26,8 +26,9 @@ namespace {
 
 const QString site = QLatin1String(Form4::makerSite);
 
-/// One line per menu and item, in display order: the names from the menu bar down, then the caption.
-void describe(QMenu *menu, const QString &path, QStringList &lines)
+/// One line per menu and item of `menu` (a menu bar or a menu), in display order: the names from the menu
+/// bar down, then the caption.
+void describe(QWidget *menu, const QString &path, QStringList &lines)
 {
     const auto actions = menu->actions();
     for (QAction *action : actions) {
@@ -40,7 +41,7 @@ void describe(QMenu *menu, const QString &path, QStringList &lines)
 
 } // namespace
 
-class TestMenus : public QObject
+class TestMenus : public QObject, drilltest::DrillFixture
 {
     Q_OBJECT
 
@@ -64,27 +65,13 @@ private:
     /// The drill's snapshot together with what the host and the message boxes saw.
     QStringList snapshot() const;
 
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    QPointer<Form4> m_form;
 };
 
-void TestMenus::init()
-{
-    m_host = std::make_unique<FakeHost>();
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    Module1::RightCount = 0; // as at program start
-    m_form = new Form4;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-}
+void TestMenus::init() { QVERIFY(openDrill()); }
 
 void TestMenus::cleanup()
 {
-    delete m_form.data();
-    drilltest::closeOtherWindows();
-    m_boxes.reset();
-    m_host.reset();
+    closeDrill();
 }
 
 QStringList TestMenus::snapshot() const
@@ -142,13 +129,7 @@ void TestMenus::menuTreeAsDesigned()
         QStringLiteral("/MenuItem3/mnuAbout \"About\""),
     };
     QStringList lines;
-    const auto menus = m_form->menuBar()->actions();
-    for (QAction *action : menus) {
-        lines << QStringLiteral("/") + action->objectName() + QStringLiteral(" \"") + action->text()
-                + QLatin1Char('"');
-        if (action->menu())
-            describe(action->menu(), QStringLiteral("/") + action->objectName(), lines);
-    }
+    describe(m_form->menuBar(), QString(), lines);
     QCOMPARE(lines, expected);
 
     // Each menu is found under its own name too, holding the items listed under it.

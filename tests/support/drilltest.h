@@ -1,17 +1,22 @@
 #pragma once
 
 #include "drill/form4.h"
+#include "fakehost.h"
 #include "game/form1.h"
 #include "menus/form2zfc.h"
+#include "messageboxwatcher.h"
 #include "sound/module1.h"
 #include "windowtest.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 // Playing the drill window in a test: answering cards, reading its whole visible state at once, and
 // leaving no other window behind.
@@ -106,5 +111,34 @@ inline QStringList changed(QStringList before, const QStringList &changes)
     before.sort();
     return before;
 }
+
+/// A test's drill window, open as at program start, with a fake host and a watcher that closes message
+/// boxes: openDrill() in init(), closeDrill() in cleanup(), which also closes the windows left open.
+class DrillFixture
+{
+protected:
+    /// Opens the window; false when it was not shown.
+    bool openDrill()
+    {
+        m_host = std::make_unique<FakeHost>();
+        m_boxes = std::make_unique<MessageBoxWatcher>();
+        Module1::RightCount = 0; // as at program start
+        m_form = new Form4;
+        m_form->show();
+        return QTest::qWaitForWindowExposed(m_form);
+    }
+
+    void closeDrill()
+    {
+        delete m_form.data();
+        closeOtherWindows();
+        m_boxes.reset();
+        m_host.reset();
+    }
+
+    std::unique_ptr<FakeHost> m_host;
+    std::unique_ptr<MessageBoxWatcher> m_boxes;
+    QPointer<Form4> m_form; // the window may delete itself, at File > Exit
+};
 
 } // namespace drilltest

@@ -62,4 +62,21 @@ inline bool hidden(QObject *window, const char *name)
     return widget ? widget->isHidden() : true;
 }
 
+/// The background a control paints: a text box's base, any other control's filled window colour; none
+/// (an invalid colour) for a control that fills no background.
+inline QColor backColour(const QWidget *control)
+{
+    if (qobject_cast<const QLineEdit *>(control))
+        return control->palette().color(QPalette::Base);
+    return control->autoFillBackground() ? control->palette().color(QPalette::Window) : QColor();
+}
+
+/// The colour a control writes its text in.
+inline QColor foreColour(const QWidget *control)
+{
+    if (qobject_cast<const QLineEdit *>(control))
+        return control->palette().color(QPalette::Text);
+    return control->palette().color(QPalette::WindowText);
+}
+
 } // namespace windowtest
