@@ -284,6 +284,13 @@ void TestCards::checkRanges_data()
     add("negative top, positive bottom", Operation::Addition, "-10", "10", Problem::NoOrderedCard, "ranges");
     add("negative top, bottom 0", Operation::Subtraction, "-1", "0", Problem::NoOrderedCard, "ranges");
     add("multiplication needs no order", Operation::Multiplication, "-10", "10", fine);
+    // Found by fuzzing: multiplication keeps the larger number on top when both ranges exceed 10, so the
+    // bottom number never passes the top one, and the largest answer is bounded by both ranges' ends, not
+    // by their product.
+    add("ordered product: bottom range far above the top one, at most 32 x 32", Operation::Multiplication,
+        "33", "2331", fine);
+    add("ordered product: top range far above the bottom one, 2330 x 32", Operation::Multiplication, "2331",
+        "33", Problem::AnswerTooLarge);
     add("division 10 and 10", Operation::Division, "10", "10", fine);
     add("division reads leniently", Operation::Division, "10abc", " 10", fine);
     add("division top 3", Operation::Division, "3", "1", fine);

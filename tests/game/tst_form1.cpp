@@ -1,3 +1,4 @@
+#include "drilltest.h"
 #include "fakehost.h"
 #include "game/form1.h"
 #include "game/picturebox.h"
@@ -106,7 +107,9 @@ private:
     void place(const char *name, float left, float top);
     void tick(const char *timerName, int times = 1);
     bool anyTimerOn() const;
-    /// Presses Up for one tick of Timer1 and lets the missile fly until its flight ends.
+    /// Presses Up for one tick of Timer1: a shot, when no missile flies.
+    void fire();
+    /// Fires and lets the missile fly until its flight ends.
     void shoot();
     /// Puts the enemy ship where the next missile meets it, then shoots.
     void shootAndHit();
@@ -134,26 +137,20 @@ void TestForm1::init()
 
 void TestForm1::cleanup() { unload(); }
 
-QWidget *TestForm1::control(const char *name) const
-{
-    return form->findChild<QWidget *>(QLatin1String(name));
-}
+QWidget *TestForm1::control(const char *name) const { return windowtest::child<QWidget>(form, name); }
 
 vb::Timer *TestForm1::timer(const char *name) const
 {
     return dynamic_cast<vb::Timer *>(form->findChild<QTimer *>(QLatin1String(name)));
 }
 
-QString TestForm1::text(const char *name) const
-{
-    return form->findChild<QLineEdit *>(QLatin1String(name))->text();
-}
+QString TestForm1::text(const char *name) const { return windowtest::text(form, name); }
 
 float TestForm1::left(const char *name) const { return control(name)->property("twipsLeft").toFloat(); }
 
 float TestForm1::top(const char *name) const { return control(name)->property("twipsTop").toFloat(); }
 
-bool TestForm1::shown(const char *name) const { return !control(name)->isHidden(); }
+bool TestForm1::shown(const char *name) const { return !windowtest::hidden(form, name); }
 
 QString TestForm1::picture(const char *name) const
 {
@@ -181,11 +178,16 @@ bool TestForm1::anyTimerOn() const
     return false;
 }
 
-void TestForm1::shoot()
+void TestForm1::fire()
 {
     host.setKey(ArrowKey::Up, true);
     tick("Timer1");
     host.setKey(ArrowKey::Up, false);
+}
+
+void TestForm1::shoot()
+{
+    fire();
     for (int i = 0; i < 100 && timer("Timer2")->isActive(); ++i)
         tick("Timer2");
 }
@@ -197,12 +199,7 @@ void TestForm1::shootAndHit()
     shoot();
 }
 
-void TestForm1::unload()
-{
-    if (Form1 *open = Form1::current())
-        open->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void TestForm1::unload() { drilltest::closeOtherWindows(); }
 
 void TestForm1::windowLook()
 {
@@ -490,7 +487,7 @@ void TestForm1::beamDestroysShip()
     QCOMPARE(soundsAtBox, QStringList { explosionSound });
     // Once the box is dismissed the window unloads.
     QCOMPARE(Form1::current(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drilltest::deleteClosedWindows();
     QVERIFY(!form);
     QCOMPARE(watcher.boxes.size(), 1);
 }
@@ -607,9 +604,7 @@ void TestForm1::shipLeavesTheFieldAndComesBack()
 
 void TestForm1::missileKeepsCourseWhileShipMoves()
 {
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     QVERIFY(timer("Timer2")->isActive());
     tick("Timer2", 2);
     host.setKey(ArrowKey::Right, true);
@@ -619,9 +614,7 @@ void TestForm1::missileKeepsCourseWhileShipMoves()
     QCOMPARE(top("RichTextBox1"), 2120.0f);
     QVERIFY(shown("RichTextBox1"));
     // Up while the missile flies does nothing.
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     QCOMPARE(text("txtShots"), QStringLiteral("1"));
     QCOMPARE(host.sounds.size(), 1);
     // The flight ends under the ship; the next move takes the waiting missile along.
@@ -645,9 +638,7 @@ void TestForm1::shotWithMoveStartsFromMovedPlace()
 
 void TestForm1::missileClimbsFiftyFiveStepsToTheTop()
 {
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     // Fired before the ship ever moved: from the design left 2760, not yet seen.
     QVERIFY(timer("Timer2")->isActive());
     QVERIFY(!shown("RichTextBox1"));
@@ -691,9 +682,7 @@ void TestForm1::missileHitsOnEnemyEdges()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(bool, hits);
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     place("RichTextBox1", x - 67.5f, y - 142.5f);
     tick("Timer2");
     QCOMPARE(text("txtEnemy"), hits ? QStringLiteral("1") : QStringLiteral("0"));
@@ -704,9 +693,7 @@ void TestForm1::missileHitsOnEnemyEdges()
 void TestForm1::hitHidesEnemyUntilNewShip()
 {
     place("Picture5", 2560, 480);
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     // 38 steps take the missile from 2200 to 680, where its centre reaches the enemy's bottom.
     tick("Timer2", 38);
     QCOMPARE(text("txtEnemy"), QStringLiteral("0"));
@@ -830,7 +817,7 @@ void TestForm1::eleventhShotThenGameOverWithTen()
     QVERIFY(!timersOn);
     QCOMPARE(host.sounds.count(fireSound), 11);
     QCOMPARE(Form1::current(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drilltest::deleteClosedWindows();
     QVERIFY(!form);
 }
 
@@ -895,9 +882,7 @@ void TestForm1::soundsFollowTheOptionOfTheMoment()
 void TestForm1::openingAnOpenWindowChangesNothing()
 {
     tick("Timer3", 5);
-    host.setKey(ArrowKey::Up, true);
-    tick("Timer1");
-    host.setKey(ArrowKey::Up, false);
+    fire();
     tick("Timer2", 4);
     tick("tmrUfoBeam");
 
@@ -930,7 +915,7 @@ void TestForm1::closeBoxUnloadsAndReopeningStartsFresh()
     QCOMPARE(Form1::current(), nullptr);
     for (const auto &t : timers)
         QVERIFY(!t->isActive());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drilltest::deleteClosedWindows();
     QVERIFY(!form);
 
     form = Form1::open();
@@ -975,7 +960,7 @@ void TestForm1::closedWhileEndMessageIsOpen()
     tick("Timer1");
     QCOMPARE(watcher.boxes.size(), 1);
     QCOMPARE(Form1::current(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drilltest::deleteClosedWindows();
     QVERIFY(!form);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -36,8 +35,12 @@ QColor namedColour(const QString &name)
     return white;
 }
 
-// A rectangle given in twips, as the control tables give it, in device-independent pixels.
-QRect fromTwips(int left, int top, int width, int height) { return twips::rect(left, top, width, height); }
+// The drawing of `picture` made for `scale` among the program's resources.
+QString pictureFile(const QString &picture, int scale)
+{
+    return scale == 1 ? QStringLiteral(":/pictures/%1.png").arg(picture)
+                      : QStringLiteral(":/pictures/%1@%2x.png").arg(picture).arg(scale);
+}
 
 // A horizontal line from x1 to x2 at y (twips), `thickness` pixels thick, as the window places it.
 QRect lineRect(int x1, int x2, int y, int thickness)
@@ -239,16 +242,16 @@ void TestScreenshots::controlsAtTheirPlaceTimesScale_data()
                            << probe << QString::fromLatin1(colour);
     };
     // The card's face, white on the blue window, its boxes white as well; probed below its buttons.
-    row("card face", "drill", "lblFlashCard", fromTwips(3000, 600, 3255, 5535), { 4, 366 }, "white");
+    row("card face", "drill", "lblFlashCard", twips::rect(3000, 600, 3255, 5535), { 4, 366 }, "white");
     row("answer line", "drill", "lblAnswerLine", lineRect(3120, 6120, 3960, 8), { 2, 3 }, "text");
-    row("previous card face", "drill", "lblPreviousFlashCard", fromTwips(720, 3600, 1695, 2415), { 1, 159 },
+    row("previous card face", "drill", "lblPreviousFlashCard", twips::rect(720, 3600, 1695, 2415), { 1, 159 },
         "window");
     row("previous answer line", "drill", "lblPreviousAnswerLine", lineRect(840, 2280, 5280, 3), { 4, 1 },
         "text");
-    row("verdict message", "drill", "txtlblAnswerMessage", fromTwips(120, 3120, 2775, 375), { 1, 1 },
+    row("verdict message", "drill", "txtlblAnswerMessage", twips::rect(120, 3120, 2775, 375), { 1, 1 },
         "window");
     // The play field inside its border, probed where no star or sprite lies.
-    row("play field", "game", "Picture4", fromTwips(0, 0, 5000, 3000).adjusted(1, 1, -1, -1), { 120, 65 },
+    row("play field", "game", "Picture4", twips::rect(0, 0, 5000, 3000).adjusted(1, 1, -1, -1), { 120, 65 },
         "black");
 }
 
@@ -308,15 +311,12 @@ void TestScreenshots::picturesFromTheDrawingForTheScale()
     const QImage painted = opaque(shot(name).copy(QRect(devicePoint(widget, at), shown * m_scale)));
 
     // Pixel for pixel the drawing made for this scale.
-    const QString plainFile = QStringLiteral(":/pictures/%1.png").arg(picture);
-    const QString file
-        = m_scale == 1 ? plainFile : QStringLiteral(":/pictures/%1@%2x.png").arg(picture).arg(m_scale);
     const QColor behind = namedColour(background);
-    QCOMPARE(painted, composed(file, behind, shown * m_scale));
+    QCOMPARE(painted, composed(pictureFile(picture, m_scale), behind, shown * m_scale));
 
     // And not the plain drawing enlarged, by repeating pixels or by blending them.
     if (m_scale > 1) {
-        const QImage plain = composed(plainFile, behind, shown);
+        const QImage plain = composed(pictureFile(picture, 1), behind, shown);
         QVERIFY(
             painted != opaque(plain.scaled(shown * m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         QVERIFY(painted
@@ -334,11 +334,9 @@ void TestScreenshots::pictureFollowsTheSurfacePaintedOn()
     QImage image(tick->size() * other, QImage::Format_RGB32);
     image.setDevicePixelRatio(other);
     tick->render(&image);
-    const QString file
-        = other == 1 ? QStringLiteral(":/pictures/tick.png") : QStringLiteral(":/pictures/tick@2x.png");
     const QSize size = QSize(29, 32) * other;
     QCOMPARE(opaque(image.copy(QRect(QPoint(0, 0), size))),
-        composed(file, namedColour(QStringLiteral("window")), size));
+        composed(pictureFile(QStringLiteral("tick"), other), namedColour(QStringLiteral("window")), size));
 }
 
 void TestScreenshots::gameBordersOnePixelWideAtAnyScale()
