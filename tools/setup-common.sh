@@ -1,0 +1,39 @@
+# Shared by tools/setup and tools/package (sourced, not run): installing what is missing from Debian,
+# and building as the owner of the source folder under sudo. Expects $source_dir.
+
+# Runs a command as root: directly when root already, through sudo otherwise.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Installs those of the given Debian packages that are not installed; asks apt for nothing when all are.
+install_missing() {
+    local package missing=()
+    for package in "$@"; do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
+            missing+=("$package")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Runs a command as the owner of the source folder when started through sudo by that owner, so the build
+# folder stays theirs; as the caller otherwise.
+as_owner() {
+    local owner home
+    owner=$(stat -c %U "$source_dir")
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$owner" = "$SUDO_USER" ]; then
+        home=$(getent passwd "$owner" | cut -d: -f6)
+        runuser -u "$owner" -- env HOME="$home" USER="$owner" LOGNAME="$owner" "$@"
+    else
+        "$@"
+    fi
+}
