@@ -20,8 +20,10 @@ install_missing() {
     done
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        as_root apt-get update
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+        # Another apt run (an unattended upgrade, a second set-up) holds the lock for a while: wait for it.
+        as_root apt-get -o DPkg::Lock::Timeout=600 update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y \
+            --no-install-recommends "${missing[@]}"
     fi
 }
 
