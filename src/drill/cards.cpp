@@ -77,6 +77,9 @@ QString problemText(Problem problem)
     case Problem::AnswerTooLarge:
         return QStringLiteral("With these ranges some answers would be larger than 32767. "
                               "Please choose smaller ranges and try again.");
+    case Problem::AnswerTooSmall:
+        return QStringLiteral("With these ranges some answers would be smaller than -32768. "
+                              "Please choose ranges closer to 0 and try again.");
     case Problem::NoOrderedCard:
         return QStringLiteral("No card can be made with these ranges, because the top number can never be as "
                               "large as the bottom number. Please change the ranges and try again.");
@@ -150,8 +153,10 @@ std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringVi
     case Operation::Division:
         break;
     }
-    if (!fitsInt16(lowest) || !fitsInt16(highest))
+    if (highest > int16Max)
         return Problem::AnswerTooLarge;
+    if (lowest < int16Min)
+        return Problem::AnswerTooSmall;
     return std::nullopt;
 }
 

@@ -38,6 +38,7 @@ enum class Problem {
     TopTooLarge,
     BottomTooLarge,
     AnswerTooLarge,
+    AnswerTooSmall,
     NoOrderedCard,
     NoDivisionCard,
     GaveUp,

@@ -38,6 +38,8 @@ QString describe(MaybeProblem problem)
         return QStringLiteral("BottomTooLarge");
     case Problem::AnswerTooLarge:
         return QStringLiteral("AnswerTooLarge");
+    case Problem::AnswerTooSmall:
+        return QStringLiteral("AnswerTooSmall");
     case Problem::NoOrderedCard:
         return QStringLiteral("NoOrderedCard");
     case Problem::NoDivisionCard:
@@ -272,12 +274,20 @@ void TestCards::checkRanges_data()
     add("product 999 x 999", Operation::Multiplication, "1000", "1000", Problem::AnswerTooLarge, "32767");
     add("product 181 x 181 fits", Operation::Multiplication, "182", "182", fine);
     add("product 182 x 182", Operation::Multiplication, "183", "183", Problem::AnswerTooLarge);
-    add("negative product", Operation::Multiplication, "-200", "200", Problem::AnswerTooLarge);
+    add("negative product -200 x 199", Operation::Multiplication, "-200", "200", Problem::AnswerTooSmall,
+        "smaller than -32768");
+    add("negative product 199 x -200", Operation::Multiplication, "200", "-200", Problem::AnswerTooSmall,
+        "-32768");
+    add("product of two negatives", Operation::Multiplication, "-200", "-200", Problem::AnswerTooLarge,
+        "larger than 32767");
     add("sum 32766 + 32766", Operation::Addition, "32767", "32767", Problem::AnswerTooLarge);
     add("sum 32766 + 0 fits", Operation::Addition, "32767", "1", fine);
     add("difference of large ranges fits", Operation::Subtraction, "32767", "32767", fine);
     add("difference 9 - -32768", Operation::Subtraction, "10", "-32768", Problem::AnswerTooLarge);
-    add("negative sum", Operation::Addition, "-32768", "-32768", Problem::AnswerTooLarge);
+    add("negative sum -20000 + -20000", Operation::Addition, "-20000", "-20000", Problem::AnswerTooSmall,
+        "smaller than -32768");
+    add("negative sum -32768 + -32768", Operation::Addition, "-32768", "-32768", Problem::AnswerTooSmall);
+    add("negative sum -16384 + -16384 fits", Operation::Addition, "-16384", "-16384", fine);
     add("negative ranges can be ordered", Operation::Addition, "-10", "-10", fine);
     // A negative top range gives -1 and below (0 only for a fraction of exactly 0), so no top number
     // reaches a bottom number of 0 or more.
@@ -321,11 +331,11 @@ void TestCards::problemTextsSayWhatToChange()
 {
     QCOMPARE(cards::problemCaption(), QStringLiteral("Zorbly Math Flashcards 1.0"));
     QSet<QString> texts;
-    for (Problem problem :
-        { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge, Problem::BottomTooLarge,
-            Problem::AnswerTooLarge, Problem::NoOrderedCard, Problem::NoDivisionCard, Problem::GaveUp })
+    for (Problem problem : { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge,
+             Problem::BottomTooLarge, Problem::AnswerTooLarge, Problem::AnswerTooSmall,
+             Problem::NoOrderedCard, Problem::NoDivisionCard, Problem::GaveUp })
         texts.insert(cards::problemText(problem));
-    QCOMPARE(texts.size(), 8);
+    QCOMPARE(texts.size(), 9);
     QVERIFY(!texts.contains(QString()));
 }
 
