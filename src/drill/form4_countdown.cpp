@@ -28,7 +28,7 @@ void Form4::Timer3_Tick()
     const auto seconds = vb::readStrict(txtCountDown->text());
     if (!seconds)
         return;
-    txtCountDown->setText(vb::numberText(*seconds - 1));
+    txtCountDown->setText(vb::decimalStepText(*seconds - 1));
     if (vb::readLenient(txtCountDown->text()) != 0)
         return;
 

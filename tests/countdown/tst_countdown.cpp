@@ -320,6 +320,10 @@ void TestCountdown::countdownNeverReadingZeroRunsOn_data()
     QTest::addRow("fraction 2.5") << QStringLiteral("2.5") << QStringLiteral("Start") << none
                                   << QStringList { QStringLiteral("1.5"), QStringLiteral("0.5"),
                                          QStringLiteral("-0.5"), QStringLiteral("-1.5") };
+    QTest::addRow("fraction 2.3, without binary noise")
+        << QStringLiteral("2.3") << QStringLiteral("Start") << none
+        << QStringList { QStringLiteral("1.3"), QStringLiteral("0.3"), QStringLiteral("-0.7"),
+               QStringLiteral("-1.7") };
     QTest::addRow("blanks around 30") << QStringLiteral(" 30 ") << QStringLiteral("Start") << none
                                       << QStringList { QStringLiteral("29"), QStringLiteral("28") };
     QTest::addRow("negative") << QStringLiteral("-3") << QStringLiteral("Start") << none
