@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // The client area below the menu bar, in twips.
@@ -23,9 +25,12 @@ constexpr double clientHeight = 7005;
 
 constexpr std::int16_t enterKey = 13;
 
+// Key code 13: Return or the keypad's Enter, alone or with Shift. With Ctrl, Alt or the system key it
+// gives another code or none.
 bool isEnter(const QKeyEvent *key)
 {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool returnOrEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return returnOrEnter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
@@ -96,9 +101,14 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
             txtAnswer_KeyPress(enterKey);
         else if (watched == txtCountDown)
             txtCountDown_KeyPress(enterKey);
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblCorvelPub) {
+        // The second press of a double-click is no click of its own: its release opens nothing.
+        m_makerDoubleClicked = true;
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblCorvelPub) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && lblCorvelPub->rect().contains(mouse->position().toPoint()))
+        const bool secondOfDouble = std::exchange(m_makerDoubleClicked, false);
+        if (mouse->button() == Qt::LeftButton && !secondOfDouble
+            && lblCorvelPub->rect().contains(mouse->position().toPoint()))
             lblCorvelPub_Click();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -129,22 +129,24 @@ private:
     void mnuAbout_Click();
     void lblCorvelPub_Click();
 
-    /// Set with TypedAnswer when the answer read does not fit in 16 bits: TypedAnswer then holds the
-    /// nearest 16-bit value and the answer never counts as right.
-    bool m_typedAnswerTooBig = false;
+    /// The answer read, rounded to a whole number, when it does not fit in 16 bits: TypedAnswer then holds
+    /// the nearest 16-bit value, and the previous card shows this one.
+    std::optional<double> m_typedBeyond16Bits;
     /// The answer Condition found when it does not fit in 16 bits (an addition card answered as a
-    /// multiplication, say): CorrectAnswer keeps its last value, no typed answer counts as right, and
-    /// the answer card and the verdict show this one.
+    /// multiplication, say): CorrectAnswer keeps its last value, and the answer card and the verdict show
+    /// this one.
     std::optional<double> m_answerBeyond16Bits;
-    /// True when TypedAnswer is a right answer to CorrectAnswer.
+
+    /// True when the answer typed is the correct answer, compared whole, beyond 16 bits too.
     bool typedAnswerIsRight() const
     {
-        return !m_typedAnswerTooBig && !m_answerBeyond16Bits && TypedAnswer == CorrectAnswer;
+        return m_typedBeyond16Bits.value_or(TypedAnswer) == m_answerBeyond16Bits.value_or(CorrectAnswer);
     }
     /// The correct answer as the answer card and the verdict show it.
     QString correctAnswerText() const;
 
     vb::Random m_random;
+    bool m_makerDoubleClicked = false; // the next release on the maker label ends a double-click
 
     // The card.
     QLabel *lblFlashCard = nullptr;

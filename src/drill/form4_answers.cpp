@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 void Form4::connectAnswerHandlers()
@@ -34,14 +35,15 @@ void Form4::btnCalcClear_Click()
 
 void Form4::readTypedAnswer()
 {
-    // An answer beyond 16 bits keeps the nearest 16-bit value and is marked never right.
-    const double reading = vb::readLenient(txtAnswer->text());
-    const auto answer = vb::toInt16(reading);
-    m_typedAnswerTooBig = !answer;
-    if (answer)
+    // An answer beyond 16 bits is kept whole beside the nearest 16-bit value.
+    const double reading = std::nearbyint(vb::readLenient(txtAnswer->text()));
+    if (const auto answer = vb::toInt16(reading)) {
         TypedAnswer = *answer;
-    else
+        m_typedBeyond16Bits.reset();
+    } else {
         TypedAnswer = reading < 0 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int16_t>::max();
+        m_typedBeyond16Bits = reading;
+    }
 }
 
 void Form4::CheckAnswer()

@@ -69,7 +69,7 @@ void Form4::StartFlash()
     // The card on display becomes the previous card, shown or not.
     txtlblPreviousNumber1->setText(txtlblNumber1->text());
     txtlblPreviousNumber2->setText(txtlblNumber2->text());
-    txtlblPreviousAnswer->setText(vb::numberText(TypedAnswer));
+    txtlblPreviousAnswer->setText(vb::numberText(m_typedBeyond16Bits.value_or(TypedAnswer)));
     txtlblPreviousOperator->setText(txtOperator->text());
 
     // The verdict on the last answer, only while the previous-card panel is shown.
