@@ -39,6 +39,9 @@ Form1 *Form1::open()
 {
     if (!loaded) {
         loaded = new Form1;
+        // A new game starts with the keys as they are now: presses made before it, in the drill or while
+        // the last game's end message was up, are not its own.
+        platform::host().forgetKeyPresses();
         loaded->Form_Load();
     }
     Form1 *window = loaded;
