@@ -62,7 +62,10 @@ private:
 
     // Cards (form4_cards.cpp).
     void StartFlash();
-    std::optional<cards::Card> GenerateDivision();
+    std::optional<cards::Card> drawCard();
+    void showCard(const cards::Card &card);
+    void switchCountdown();
+    cards::Draw GenerateDivision();
     void Condition();
     cards::Operation selectedOperation() const;
     void applyTheme(const themes::Theme &theme);
@@ -77,6 +80,7 @@ private:
     void btnEnter_Click();
     void btnNext_Click();
     void btnStartNext_Click();
+    bool answerAndDrawNext();
     void showPauseAndNextCard();
     void resumeCountdownForAnswer();
 

@@ -86,8 +86,19 @@ void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
         return;
     vb::setEnabled(Timer3, true);
     readTypedAnswer();
+    answerAndDrawNext();
+}
+
+bool Form4::answerAndDrawNext()
+{
+    // The next card is drawn before the answer is scored: ranges that give none are refused first, and the
+    // card on display stays up, unscored, to be answered once they are mended. Scored, it goes.
+    const auto next = drawCard();
+    if (!next)
+        return false;
     CheckAnswer();
-    StartFlash();
+    showCard(*next);
+    return true;
 }
 
 void Form4::showPauseAndNextCard()
@@ -109,17 +120,15 @@ void Form4::btnEnter_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
+    answerAndDrawNext();
 }
 
 void Form4::btnNext_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
-    Condition(); // the answer of the card just drawn
+    if (answerAndDrawNext())
+        Condition(); // the answer of the card just drawn
 }
 
 void Form4::btnStartNext_Click()
@@ -132,7 +141,6 @@ void Form4::btnStartNext_Click()
     txtlblAnswerMessage->setText(QString());
     txtlblAnswerMessage->setVisible(false);
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
-    Condition(); // the answer of the card just drawn
+    if (answerAndDrawNext())
+        Condition(); // the answer of the card just drawn
 }

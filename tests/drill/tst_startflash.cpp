@@ -582,7 +582,7 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
 
     // A card on display with the countdown off and the previous-card panel shown; then a countdown of 30
     // and a wrong last answer, so that any step taken would show. No timer runs that could change the
-    // window while the message is open.
+    // window while the message is open: the countdown is held while it is up.
     click(m_window.get(), "btnShowPreviousCard");
     setText(m_window.get(), "txtCountDown", QStringLiteral("0"));
     start();
@@ -599,7 +599,10 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
     start();
     QCOMPARE(m_boxes->captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
     QCOMPARE(m_boxes->texts(), QStringList { cards::problemText(problem) });
-    QCOMPARE(snapshot(), before);
+    // Nothing changes but the countdown switch, which every card asked for applies: 30 runs.
+    QStringList after = before;
+    after.replaceInStrings(QStringLiteral("Timer3 0"), QStringLiteral("Timer3 1"));
+    QCOMPARE(snapshot(), after);
 
     // Ranges that give cards draw one at once.
     setText(m_window.get(), "txtNumber1", QStringLiteral("10"));
