@@ -1,8 +1,9 @@
 // Range texts for addition, subtraction and multiplication. When checkRanges lets two range texts
 // through, every range draw from them fits in 16 bits and lies in its range (0 to T - 1, or T to 0 for a
-// negative T), a card with the larger number on top can be drawn where the operation keeps it there, and
-// every answer of a card that can come fits in 16 bits. When it refuses them, the reason holds, an answer
-// too large or too small named the way it leaves the 16 bits.
+// negative T), a card with the larger number on top can be drawn where the operation keeps it there (and
+// is, drawn directly from the pairs that qualify), and every answer of a card that can come fits in 16
+// bits. When it refuses them, the reason holds, an answer too large or too small named the way it leaves
+// the 16 bits.
 #include "drill/cards.h"
 #include "fuzzsupport.h"
 #include "platform/vbnumber.h"
@@ -171,6 +172,13 @@ void checkRanges(Operation op, QStringView topText, QStringView bottomText, std:
     }
     FUZZ_CHECK(!problem, context("refused for another reason"));
     FUZZ_CHECK(allFit, context("let through, yet an answer does not fit in 16 bits"));
+
+    // A card always comes, drawn directly from the pairs that qualify when redrawing is not tried at all.
+    vb::Random random(std::uint64_t(pickTop) << 16 | pickBottom);
+    const auto draw = cards::drawPair(op, topText, bottomText, random, 0);
+    FUZZ_CHECK(draw.card, context("let through, yet drawn directly no card comes"));
+    FUZZ_CHECK(
+        canCome(draw.card->top, draw.card->bottom), context("drawn directly, a card that cannot come"));
 
     // One card anywhere in the ranges, as the fuzzer picks it.
     const int t = top.low + pickTop % (top.high - top.low + 1);
