@@ -63,6 +63,7 @@ private Q_SLOTS:
     void themes_data();
     void themes();
     void countersKeepSystemTextUntilFirstCard();
+    void themeChangesLeaveOtherPalettesAlone();
     void conditionThroughFlip_data();
     void conditionThroughFlip();
     void conditionUsesOperationSelectedNow();
@@ -441,6 +442,36 @@ void TestStartFlash::countersKeepSystemTextUntilFirstCard()
     start();
     QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblRight")), green);
     QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblWrong")), red);
+}
+
+void TestStartFlash::themeChangesLeaveOtherPalettesAlone()
+{
+    // A control drawn with a new palette gets new keys in the style's cache of drawn pixmaps: a window that
+    // handed its colour down to every control would grow that cache with each change of theme. Only the
+    // controls the themes colour get palettes of their own.
+    std::set<QString> themed { QStringLiteral("lblCorvelPub"), QStringLiteral("Line1") };
+    for (const char *name : themedBackgrounds)
+        themed.insert(QLatin1String(name));
+    std::map<QString, qint64> keys;
+    const auto paletteKeys = [&] {
+        std::map<QString, qint64> now;
+        for (QWidget *control : m_window->centralWidget()->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !themed.count(control->objectName()))
+                now[control->objectName()] = control->palette().cacheKey();
+        }
+        return now;
+    };
+    start();
+    keys = paletteKeys();
+    QVERIFY(keys.size() > 40);
+    for (const char *operation :
+        { "rbtnSubtraction", "rbtnMultiplication", "rbtnDivision", "rbtnAddition" }) {
+        choose(operation);
+        start();
+        for (const auto &[name, key] : paletteKeys())
+            QVERIFY2(keys[name] == key,
+                qPrintable(name + QStringLiteral(" has a new palette with ") + QLatin1String(operation)));
+    }
 }
 
 void TestStartFlash::conditionThroughFlip_data()
