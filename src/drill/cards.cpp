@@ -311,11 +311,14 @@ Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &ran
         }
     }
 
-    // Few pairs of fractions make a card from these ranges: one more attempt, drawn directly from them.
+    // Few pairs of fractions make a card from these ranges: one more attempt, drawn directly from them
+    // (for ranges checkRanges lets through: a top range of 3 or more, a bottom range of 1 or more).
+    if (topLimit < 3 || bottomLimit < 1)
+        return { std::nullopt, Problem::NoCard };
     random.reseed(seed());
     const auto pair = digittails::drawDivisionPair(
         tailLength(topLength), topLimit, tailLength(bottomLength), bottomLimit, random);
-    if (pair) {
+    if (pair && pair->top <= topLimit && pair->bottom <= bottomLimit) {
         if (auto card = divisionCardOf(pair->top, pair->bottom).card)
             return { card, Problem::NoCard };
     }

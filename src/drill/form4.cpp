@@ -1,5 +1,6 @@
 #include "drill/form4.h"
 
+#include "drill/testpoints.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
 #include "platform/twips.h"
@@ -106,7 +107,8 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
         m_makerDoubleClicked = true;
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblCorvelPub) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        const bool secondOfDouble = std::exchange(m_makerDoubleClicked, false);
+        const bool secondOfDouble = std::exchange(m_makerDoubleClicked, false)
+            && !testpoints::faulty(testpoints::Fault::SiteOnEveryRelease);
         if (mouse->button() == Qt::LeftButton && !secondOfDouble
             && lblCorvelPub->rect().contains(mouse->position().toPoint()))
             lblCorvelPub_Click();

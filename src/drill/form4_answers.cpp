@@ -1,7 +1,7 @@
 // Entering and checking answers: the keypad, the Enter key, the three submit buttons, the feedback
 // message and the counters.
 #include "drill/form4.h"
-
+#include "drill/testpoints.h"
 #include "platform/vbnumber.h"
 #include "platform/vbtimer.h"
 #include "sound/module1.h"
@@ -93,10 +93,14 @@ bool Form4::answerAndDrawNext()
 {
     // The next card is drawn before the answer is scored: ranges that give none are refused first, and the
     // card on display stays up, unscored, to be answered once they are mended. Scored, it goes.
+    const bool scoredFirst = testpoints::faulty(testpoints::Fault::ScoreBeforeRefusal);
+    if (scoredFirst)
+        CheckAnswer();
     const auto next = drawCard();
     if (!next)
         return false;
-    CheckAnswer();
+    if (!scoredFirst)
+        CheckAnswer();
     showCard(*next);
     return true;
 }

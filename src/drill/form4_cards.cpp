@@ -1,5 +1,6 @@
 // Drawing cards and computing their answers.
 #include "drill/form4.h"
+#include "drill/testpoints.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
@@ -68,9 +69,12 @@ std::optional<cards::Card> Form4::drawCard()
     if (problem) {
         // The countdown is held while the message is up, as at the end of a timed game, and then switched
         // as for any card asked for.
-        vb::setEnabled(Timer3, false);
+        if (!testpoints::faulty(testpoints::Fault::CountdownUnderRefusal))
+            vb::setEnabled(Timer3, false);
         platform::messageBox(this, cards::problemCaption(), cards::problemText(*problem));
-        switchCountdown();
+        if (!testpoints::faulty(testpoints::Fault::RefusalSkipsCountdownSwitch))
+            switchCountdown();
+        testpoints::askedForCard(*this, false);
     }
     return card;
 }
@@ -120,6 +124,7 @@ void Form4::showCard(const cards::Card &card)
         CorrectAnswer = *card.answer;
         m_answerBeyond16Bits.reset();
     }
+    testpoints::askedForCard(*this, true);
 }
 
 cards::Draw Form4::GenerateDivision()

@@ -514,21 +514,27 @@ void TestCards::divisionGivesUpWhenNoCardCanCome_data()
 {
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("bottom");
+    QTest::addColumn<bool>("mayCome"); // a card of 1 / 1 from rounded fractions
     // Length 0: every bottom number reads 0 and divides nothing.
-    QTest::addRow("empty bottom box") << QStringLiteral("10") << QString();
+    QTest::addRow("empty bottom box") << QStringLiteral("10") << QString() << false;
     // Tails of three characters at most 0.9 are fractions with one decimal, which round to 0 or 1.
-    QTest::addRow("bottom below 1") << QStringLiteral("10") << QStringLiteral("0.9");
+    QTest::addRow("bottom below 1") << QStringLiteral("10") << QStringLiteral("0.9") << true;
+    // Ranges checkRanges lets through, yet no pair of fractions makes a card: tails of seven characters at
+    // most 9 are fractions below 1, and one-character bottom tails are whole numbers.
+    QTest::addRow("blanks before 9 over 1") << QStringLiteral("      9") << QStringLiteral("1") << false;
 }
 
 void TestCards::divisionGivesUpWhenNoCardCanCome()
 {
     QFETCH(QString, top);
     QFETCH(QString, bottom);
+    QFETCH(bool, mayCome);
     vb::Random random(0);
     SeedCounter seeds;
     const cards::Draw draw = cards::drawDivision(top, bottom, random, seeds.function());
     if (draw.card) {
         // The one way through is a fraction such as 0.7 whose rounding makes a card of 1 / 1.
+        QVERIFY2(mayCome, qPrintable(draw.card->topText + u'/' + draw.card->bottomText));
         QVERIFY2(draw.card->bottom >= 1, qPrintable(draw.card->topText + u'/' + draw.card->bottomText));
     } else {
         QCOMPARE(describe(draw.problem), describe(Problem::NoCard));
