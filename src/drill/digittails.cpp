@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <list>
 #include <vector>
 
 namespace digittails {
@@ -222,13 +223,24 @@ std::uint64_t divisorWeight(int top, const std::vector<std::uint32_t> &bottoms, 
     return weight;
 }
 
+// The counts of the lengths used last, a few at most (128 KiB each): a program open all day meets many
+// lengths, and counting one again takes a few hundredths of a second. A draw reads two of them at once,
+// so they stay in place (a list) while a third is counted.
 const std::vector<std::uint32_t> &integerTailCounts(int length)
 {
-    static std::array<std::vector<std::uint32_t>, longestLength + 1> kept;
-    std::vector<std::uint32_t> &counts = kept[std::size_t(clampedLength(length))];
-    if (counts.empty())
-        counts = countIntegerTails(clampedLength(length));
-    return counts;
+    constexpr std::size_t lengthsKept = 4;
+    static std::list<std::pair<int, std::vector<std::uint32_t>>> kept; // the last used first
+    length = clampedLength(length);
+    const auto found = std::find_if(
+        kept.begin(), kept.end(), [length](const auto &entry) { return entry.first == length; });
+    if (found != kept.end()) {
+        kept.splice(kept.begin(), kept, found);
+    } else {
+        if (kept.size() == lengthsKept)
+            kept.pop_back();
+        kept.emplace_front(length, countIntegerTails(length));
+    }
+    return kept.front().second;
 }
 
 } // namespace

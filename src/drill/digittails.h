@@ -44,7 +44,7 @@ std::optional<Pair> drawDivisionPair(
 std::uint64_t uniformBelow(std::uint64_t n, vb::Random &random);
 
 /// How many of the 2^24 fractions have a tail of `length` that reads as the whole number `value`, for
-/// `value` from 1 to 32767 (0 for any other value). Counted once per length and kept.
+/// `value` from 1 to 32767 (0 for any other value). The counts of the last few lengths used are kept.
 std::uint32_t integerTails(int length, int value);
 
 /// How many fractions above 0.5 are read whole by a tail of `length`: their text is shorter than it, so
