@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     std::printf("  %-22s %10s %10s   %10s %10s\n", "ranges", "median", "worst", "cpu med", "cpu worst");
     {
         Form4 form;
-        // The last two give few cards: after 20,000 digit-tail draws without one, a card is drawn directly
+        // The last two give few cards: after 5,000 digit-tail draws without one, a card is drawn directly
         // from the pairs of fractions that make one (the first such card also counts the tails).
         const std::pair<const char *, const char *> ranges[] = { { "12", "12" }, { "100", "100" },
             { "1000", "12" }, { "32767", "12" }, { "      9", "1.0" }, { "00032767", "12" } };

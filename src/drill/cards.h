@@ -52,7 +52,7 @@ QString problemText(Problem problem);
 constexpr int redrawsBeforeDirect = 64;
 
 /// Digit-tail draws spent on a division card before it is drawn directly from the pairs that make one.
-constexpr int divisionDrawsBeforeDirect = 20'000;
+constexpr int divisionDrawsBeforeDirect = 5'000;
 
 /// A drawn card: the texts of the two number boxes and the numbers read back from them.
 struct Card

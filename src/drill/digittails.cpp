@@ -299,15 +299,28 @@ std::optional<Pair> drawDivisionPair(
 
     // Three kinds of card: whole top and bottom numbers; a whole top number over a fraction above 0.5,
     // which rounds to 1; and two such fractions, the bottom not above the top. Top numbers 1 and 2 never
-    // come, fractions up to 0.5 round to 0 and divide nothing.
-    std::uint64_t wholeTops = 0, wholePairs = 0;
-    for (int t = 3; t <= topMost; ++t) {
-        wholeTops += tops[std::size_t(t)];
-        wholePairs += tops[std::size_t(t)] * divisorWeight(t, bottoms, bottomMost);
+    // come, fractions up to 0.5 round to 0 and divide nothing. How many pairs of fractions make each kind
+    // is kept for the ranges of the last card: a child draws many cards from the same ranges.
+    struct Kinds
+    {
+        int topLength = -1, topMost = 0, bottomLength = -1, bottomMost = 0;
+        std::uint64_t wholeTops = 0, wholePairs = 0, overFraction = 0, fractionPairs = 0;
+    };
+
+    static Kinds last;
+    if (last.topLength != clampedLength(topLength) || last.topMost != topMost
+        || last.bottomLength != clampedLength(bottomLength) || last.bottomMost != bottomMost) {
+        last = { clampedLength(topLength), topMost, clampedLength(bottomLength), bottomMost, 0, 0, 0, 0 };
+        for (int t = 3; t <= topMost; ++t) {
+            last.wholeTops += tops[std::size_t(t)];
+            last.wholePairs += tops[std::size_t(t)] * divisorWeight(t, bottoms, bottomMost);
+        }
+        last.overFraction = last.wholeTops * fractionsIn(bottomFractions);
+        last.fractionPairs = orderedPairsIn(topFractions, bottomFractions);
     }
-    const std::uint64_t overFraction = wholeTops * fractionsIn(bottomFractions);
-    const std::uint64_t fractionPairs = orderedPairsIn(topFractions, bottomFractions);
-    const std::uint64_t total = wholePairs + overFraction + fractionPairs;
+    const std::uint64_t wholeTops = last.wholeTops, wholePairs = last.wholePairs;
+    const std::uint64_t overFraction = last.overFraction;
+    const std::uint64_t total = wholePairs + overFraction + last.fractionPairs;
     if (total == 0)
         return std::nullopt;
 
