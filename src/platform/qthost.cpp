@@ -1,11 +1,10 @@
 #include "platform/qthost.h"
 
 #include "platform/keytracker.h"
-#include "platform/soundloader.h"
+#include "sound/soundplayer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -13,20 +12,10 @@
 
 namespace platform {
 
-namespace {
-
-// The sound module loads a little after start, when the window is up and before the first answer
-// wants a sound; a sound asked for earlier loads it at once.
-constexpr int soundPreloadDelayMs = 2000;
-
-} // namespace
-
 QtHost::QtHost()
     : m_keys(std::make_unique<KeyTracker>())
-    , m_sounds(std::make_unique<SoundLoader>(QCoreApplication::applicationDirPath()))
-{
-    QTimer::singleShot(soundPreloadDelayMs, m_keys.get(), [this] { m_sounds->preload(); });
-}
+    , m_sounds(std::make_unique<sound::SoundPlayer>())
+{ }
 
 QtHost::~QtHost() = default;
 

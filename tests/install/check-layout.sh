@@ -25,7 +25,6 @@ expected_listing() {
 bin/zorbly-flashcards -> ../lib/zorbly-flashcards/zorbly-flashcards
 lib/zorbly-flashcards/explosion.wav
 lib/zorbly-flashcards/fire.wav
-lib/zorbly-flashcards/libzorbly-sound.so
 lib/zorbly-flashcards/tada.wav
 lib/zorbly-flashcards/uhoh.wav
 lib/zorbly-flashcards/zorbly-flashcards
