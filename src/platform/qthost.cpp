@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -12,10 +13,20 @@
 
 namespace platform {
 
+namespace {
+
+// The sound player loads the server's client library and connects a little after start, when the window
+// is up and before the first answer wants a sound; a sound asked for earlier does it at once.
+constexpr int soundPrepareDelayMs = 2000;
+
+} // namespace
+
 QtHost::QtHost()
     : m_keys(std::make_unique<KeyTracker>())
     , m_sounds(std::make_unique<sound::SoundPlayer>())
-{ }
+{
+    QTimer::singleShot(soundPrepareDelayMs, m_keys.get(), [this] { m_sounds->prepare(); });
+}
 
 QtHost::~QtHost() = default;
 

@@ -1,14 +1,15 @@
 #include "sound/soundplayer.h"
 
+#include "sound/pulselibrary.h"
 #include "sound/soundfile.h"
 
-#include <pulse/pulseaudio.h>
-
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -21,10 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 // The stream's target queue, which sets the server's latency while a sound plays.
 constexpr pa_usec_t targetLatencyUs = 40'000;
-// Written beyond what the server asks for, so that a long sound never waits for this thread: two seconds,
-// and never more than the server queues for a stream (4 MiB).
-constexpr pa_usec_t aheadUs = 2'000'000;
-constexpr std::size_t mostAheadBytes = 1024 * 1024;
+// Written beyond what the server asks for, so that a long sound never waits for this thread on a busy
+// machine: a second (the whole of a short sound at once), at most 256 KiB, so that a long file asked for
+// at every game tick does not keep the processors copying.
+constexpr pa_usec_t aheadUs = 1'000'000;
+constexpr std::size_t mostAheadBytes = 256 * 1024;
 // A server that has not answered by then is given up; the next sound tries again.
 constexpr auto connectPatience = std::chrono::seconds(3);
 // A sound still waiting for the server after this long is left out: it would come too late to belong to
@@ -80,25 +82,34 @@ public:
         wake();
     }
 
-    std::atomic<bool> connected { false };
-
-private:
     void wake()
     {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = write(m_wakeFd, &one, sizeof one);
     }
 
+    std::atomic<bool> connected { false };
+
+private:
     // Everything below runs on the player's thread.
 
     void run()
     {
-        if (m_wakeFd < 0)
+        if (m_wakeFd < 0 || !waitForFirstRequest())
             return;
-        m_loop = pa_mainloop_new();
+        m_pa = PulseLibrary::load();
+        if (!m_pa) {
+            // No client library: every sound is left out.
+            while (waitForFirstRequest()) {
+                std::lock_guard lock(m_mutex);
+                m_asked.reset();
+            }
+            return;
+        }
+        m_loop = m_pa->pa_mainloop_new();
         if (!m_loop)
             return;
-        m_api = pa_mainloop_get_api(m_loop);
+        m_api = m_pa->pa_mainloop_get_api(m_loop);
         pa_io_event *wakeEvent = m_api->io_new(
             m_api, m_wakeFd, PA_IO_EVENT_INPUT,
             [](pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *self) {
@@ -106,12 +117,24 @@ private:
             },
             this);
         connect();
-        while (pa_mainloop_iterate(m_loop, 1, nullptr) >= 0) { }
+        takeRequest(); // the one that woke the thread
+        while (m_pa->pa_mainloop_iterate(m_loop, 1, nullptr) >= 0) { }
 
         stopStream();
         dropContext();
         m_api->io_free(wakeEvent);
-        pa_mainloop_free(m_loop);
+        m_pa->pa_mainloop_free(m_loop);
+    }
+
+    // Sleeps until the window's thread asks for something; false when it asks the thread to end.
+    bool waitForFirstRequest()
+    {
+        pollfd wake { m_wakeFd, POLLIN, 0 };
+        while (::poll(&wake, 1, -1) < 0 && errno == EINTR) { }
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
+        std::lock_guard lock(m_mutex);
+        return !m_quit;
     }
 
     void takeRequest()
@@ -122,7 +145,7 @@ private:
         {
             std::lock_guard lock(m_mutex);
             if (m_quit) {
-                pa_mainloop_quit(m_loop, 0);
+                m_pa->pa_mainloop_quit(m_loop, 0);
                 return;
             }
             path.swap(m_asked);
@@ -149,7 +172,7 @@ private:
             connect();
             return;
         }
-        if (pa_context_get_state(m_context) != PA_CONTEXT_READY) {
+        if (m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY) {
             if (now - m_connectStartedAt > connectPatience)
                 connect(); // a server that stopped answering: try afresh
             return; // the context's state callback comes back here once it is ready
@@ -159,7 +182,7 @@ private:
             return;
         }
         // At most one stream waits for the server: the one being made comes back here once it is.
-        if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_CREATING)
+        if (m_stream && m_pa->pa_stream_get_state(m_stream) == PA_STREAM_CREATING)
             return;
         stopStream();
         m_streamAskedAt = m_wantedAt;
@@ -169,21 +192,21 @@ private:
     void connect()
     {
         dropContext();
-        pa_proplist *properties = pa_proplist_new();
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorbly Math Flashcards");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "zorbly-flashcards");
-        pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "zorbly-flashcards");
-        pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-        m_context = pa_context_new_with_proplist(m_api, "Zorbly Math Flashcards", properties);
-        pa_proplist_free(properties);
+        pa_proplist *properties = m_pa->pa_proplist_new();
+        m_pa->pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Zorbly Math Flashcards");
+        m_pa->pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "zorbly-flashcards");
+        m_pa->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "zorbly-flashcards");
+        m_pa->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+        m_context = m_pa->pa_context_new_with_proplist(m_api, "Zorbly Math Flashcards", properties);
+        m_pa->pa_proplist_free(properties);
         if (!m_context)
             return;
         m_connectStartedAt = Clock::now();
-        pa_context_set_state_callback(
+        m_pa->pa_context_set_state_callback(
             m_context, [](pa_context *context, void *self) { static_cast<Worker *>(self)->contextChanged(context); },
             this);
         // No server is started on our behalf: without one, the program is silent.
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        if (m_pa->pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             dropContext();
     }
 
@@ -191,7 +214,7 @@ private:
     {
         if (context != m_context)
             return;
-        switch (pa_context_get_state(context)) {
+        switch (m_pa->pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             connected = true;
             pump();
@@ -214,9 +237,9 @@ private:
         if (!m_context)
             return;
         stopStream();
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        m_pa->pa_context_set_state_callback(m_context, nullptr, nullptr);
+        m_pa->pa_context_disconnect(m_context);
+        m_pa->pa_context_unref(m_context);
         m_context = nullptr;
     }
 
@@ -226,27 +249,27 @@ private:
         const pa_sample_spec spec { serverFormat(format.encoding), format.sampleRate,
             static_cast<std::uint8_t>(format.channels) };
         pa_channel_map channels;
-        pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
-        m_stream = pa_stream_new(m_context, "Sound effect", &spec, &channels);
+        m_pa->pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
+        m_stream = m_pa->pa_stream_new(m_context, "Sound effect", &spec, &channels);
         if (!m_stream)
             return;
         m_playing = std::move(sound);
         m_written = 0;
-        pa_stream_set_state_callback(
+        m_pa->pa_stream_set_state_callback(
             m_stream, [](pa_stream *stream, void *self) { static_cast<Worker *>(self)->streamChanged(stream); },
             this);
-        pa_stream_set_write_callback(
+        m_pa->pa_stream_set_write_callback(
             m_stream, [](pa_stream *stream, std::size_t, void *self) { static_cast<Worker *>(self)->feed(stream); },
             this);
 
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLatencyUs, &spec));
+        buffer.tlength = static_cast<std::uint32_t>(m_pa->pa_usec_to_bytes(targetLatencyUs, &spec));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
-        m_aheadBytes = std::min(pa_usec_to_bytes(aheadUs, &spec), mostAheadBytes);
-        if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        m_aheadBytes = std::min(m_pa->pa_usec_to_bytes(aheadUs, &spec), mostAheadBytes);
+        if (m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
             stopStream();
     }
 
@@ -254,7 +277,7 @@ private:
     {
         if (stream != m_stream)
             return;
-        switch (pa_stream_get_state(stream)) {
+        switch (m_pa->pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             if (m_wanted)
                 pump(); // a newer sound came while this stream was made: it goes unheard
@@ -277,21 +300,21 @@ private:
     // thread waits for a busy processor; once all is written, lets the server play it out.
     void feed(pa_stream *stream)
     {
-        if (stream != m_stream || !m_playing || pa_stream_get_state(stream) != PA_STREAM_READY)
+        if (stream != m_stream || !m_playing || m_pa->pa_stream_get_state(stream) != PA_STREAM_READY)
             return;
         const auto total = static_cast<std::size_t>(m_playing->samples.size());
         if (m_written >= total)
             return;
-        const std::size_t asked = pa_stream_writable_size(stream);
+        const std::size_t asked = m_pa->pa_stream_writable_size(stream);
         if (asked == 0 || asked == static_cast<std::size_t>(-1))
             return;
         const std::size_t count = std::min(total - m_written, asked + m_aheadBytes);
-        if (pa_stream_write(stream, m_playing->samples.constData() + m_written, count, nullptr, 0, PA_SEEK_RELATIVE)
+        if (m_pa->pa_stream_write(stream, m_playing->samples.constData() + m_written, count, nullptr, 0, PA_SEEK_RELATIVE)
             < 0)
             return;
         m_written += count;
         if (m_written == total) {
-            pa_operation *drain = pa_stream_drain(
+            pa_operation *drain = m_pa->pa_stream_drain(
                 stream,
                 [](pa_stream *drained, int, void *self) {
                     auto *worker = static_cast<Worker *>(self);
@@ -300,7 +323,7 @@ private:
                 },
                 this);
             if (drain)
-                pa_operation_unref(drain);
+                m_pa->pa_operation_unref(drain);
         }
     }
 
@@ -309,10 +332,10 @@ private:
     {
         if (!m_stream)
             return;
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
+        m_pa->pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        m_pa->pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        m_pa->pa_stream_disconnect(m_stream);
+        m_pa->pa_stream_unref(m_stream);
         m_stream = nullptr;
         m_playing.reset();
     }
@@ -323,6 +346,7 @@ private:
     const int m_wakeFd;
 
     // The player's thread only.
+    const PulseLibrary *m_pa = nullptr;
     pa_mainloop *m_loop = nullptr;
     pa_mainloop_api *m_api = nullptr;
     pa_context *m_context = nullptr;
@@ -348,6 +372,11 @@ SoundPlayer::~SoundPlayer() = default;
 void SoundPlayer::play(const QString &path)
 {
     m_worker->ask(path);
+}
+
+void SoundPlayer::prepare()
+{
+    m_worker->wake();
 }
 
 bool SoundPlayer::connected() const

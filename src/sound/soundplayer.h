@@ -16,7 +16,7 @@ namespace sound {
 class SoundPlayer
 {
 public:
-    /// Starts the player's thread, which connects to the sound server at once.
+    /// Starts the player's thread, which waits for the first sound or prepare().
     SoundPlayer();
     /// Stops the sound playing and the thread.
     ~SoundPlayer();
@@ -28,6 +28,10 @@ public:
     /// sound where that file cannot be played; stops the sound playing. Returns at once from any thread.
     /// Of several calls that come while the thread is busy, only the last plays.
     void play(const QString &path);
+
+    /// Loads the sound server's client library and connects to the server now, on the player's thread,
+    /// rather than at the first sound. Returns at once.
+    void prepare();
 
     /// Whether the player is connected to a sound server that answered.
     bool connected() const;

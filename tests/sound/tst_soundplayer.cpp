@@ -214,6 +214,8 @@ void TestSoundPlayer::initTestCase()
     QVERIFY2(m_server->start(&error), qPrintable(error));
     QVERIFY(record());
     m_player = std::make_unique<sound::SoundPlayer>();
+    QVERIFY(!m_player->connected()); // nothing loaded or connected before it is needed
+    m_player->prepare();
     QTRY_VERIFY(m_player->connected());
 }
 
@@ -457,7 +459,8 @@ void TestSoundPlayer::keyToSoundInTheDrillWindow()
     window->show();
     auto *answer = windowtest::child<QLineEdit>(window.get(), "txtAnswer");
     QVERIFY(answer);
-    QThread::msleep(300); // the host's player connects
+    // The first answer comes before the host has the player connect a little after start: the
+    // client library loads and the server is found on the way to that first sound.
     std::vector<Call> calls { { MonitorRecording::now(), referenceOf(shipped("tada.wav")) } };
     QTest::keyClick(answer, Qt::Key_Return);
     QThread::msleep(1000);
