@@ -101,9 +101,15 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
         if (i + 1 < calls.size() && found[i + 1].start >= 0)
             end = std::min(end, found[i + 1].start);
         const long begin = found[i].start + first;
-        const long expected = std::min(last - first + 1, end - begin);
         const auto [from, to] = pulsekit::audible(heard.data() + begin, std::max(0L, end - begin), pulsekit::silence);
         const long length = from < 0 ? 0 : to + 1;
+        // A sound the next one cuts may stop as soon as the next is asked for, a little before the next
+        // is heard; it may not stop before.
+        long expected = last - first + 1;
+        if (end - begin < expected) {
+            const long asked = long(recording.positionAt(calls[i + 1].at)) - begin;
+            expected = std::clamp(length, std::min(asked, end - begin), end - begin);
+        }
         result.lengthMs = length * 1000.0 / rate;
         result.correlation = pulsekit::correlation(heard.data() + begin, reference.data() + first,
             std::min(length, last - first + 1));
@@ -411,6 +417,7 @@ void TestSoundPlayer::replacedFilePlaysItsNewContent()
 void TestSoundPlayer::stoppedServerHoldsNothingUp()
 {
     m_server->pause();
+    QTRY_VERIFY(stopped(m_server->pid())); // a busy machine takes a moment to deliver the signal
     for (int call = 0; call < 40; ++call)
         m_player->play(shipped(call % 2 ? "fire.wav" : "explosion.wav"));
     // Every call returned while the server could answer none of them.
