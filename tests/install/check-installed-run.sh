@@ -74,14 +74,11 @@ export DISPLAY=:$(head -n 1 "$tmp/display")
 work=$tmp/work
 mkdir "$work" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
-# LeakSanitizer cannot run under ptrace: leaks are the other tests' business. A desktop session has a
-# bus; without an address, libdbus would start one through dbus-launch where that is installed, which
-# outlives the program and keeps strace waiting: the address names a bus on which nothing answers.
+# LeakSanitizer cannot run under ptrace: leaks are the other tests' business.
 (
     cd "$work"
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$tmp/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/bus" \
-        ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
         strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
 ) >"$tmp/program.log" 2>&1 &
 program=$!
