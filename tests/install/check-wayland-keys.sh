@@ -84,14 +84,6 @@ for code in 106 105 103; do
 done
 echo "Right, Left and Up reached the program as Wayland key events"
 
-# strace ends with its tracee and passes on its end.
-program_pid=$(grep -m 1 -o -E '^[0-9]+' "$tmp/trace")
-kill -TERM "$program_pid"
-exit_status=0
-wait "$tracer" || exit_status=$?
-echo "ended on SIGTERM with status $exit_status"
-[ "$exit_status" -eq 143 ] || die "the program ended with status $exit_status, not by SIGTERM (143)"
-if grep -E 'AddressSanitizer|runtime error:|Segmentation|failed to start' "$tmp/program.log"; then
-    die "the program reported an error"
-fi
+# The program's own process is the first in strace's record.
+end_program "$(grep -m 1 -o -E '^[0-9]+' "$tmp/trace")" "$tracer"
 stop_weston

@@ -66,12 +66,5 @@ if (cd "$build" && weston-screenshooter) >/dev/null 2>&1; then
     echo "screenshot: $build/wayland-drill-window.png"
 fi
 
-kill -TERM "$program"
-exit_status=0
-wait "$program" || exit_status=$?
-echo "ended on SIGTERM with status $exit_status"
-[ "$exit_status" -eq 143 ] || die "the program ended with status $exit_status, not by SIGTERM (143)"
-if grep -E 'AddressSanitizer|runtime error:|Segmentation|failed to start' "$tmp/program.log"; then
-    die "the program reported an error"
-fi
+end_program "$program" "$program"
 stop_weston

@@ -86,3 +86,17 @@ content_of() {
     window_in_scene "$1" \
         | sed -n -E 's/.*\[opaque: \(([0-9]+), ([0-9]+)\) -> \(([0-9]+), ([0-9]+)\)\].*/\1 \2 \3 \4/p'
 }
+
+# Ends the program with SIGTERM, as a session ends its programs: it must end by that signal (status
+# 143), with no crash and no sanitizer report in $tmp/program.log. $1 is the program's process, $2 the
+# process to wait for: the program, or strace, which ends with its tracee and passes on how it ended.
+end_program() {
+    local status=0
+    kill -TERM "$1"
+    wait "$2" || status=$?
+    echo "ended on SIGTERM with status $status"
+    [ "$status" -eq 143 ] || die "the program ended with status $status, not by SIGTERM (143)"
+    if grep -E 'AddressSanitizer|runtime error:|Segmentation|failed to start' "$tmp/program.log"; then
+        die "the program reported an error"
+    fi
+}
