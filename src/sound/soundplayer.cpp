@@ -3,13 +3,12 @@
 #include "sound/pulselibrary.h"
 #include "sound/soundfile.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
+#include <condition_variable>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -84,8 +83,12 @@ public:
 
     void wake()
     {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = write(m_wakeFd, &one, sizeof one);
+        {
+            std::lock_guard lock(m_mutex);
+            m_asking = true;
+        }
+        m_woken.notify_one();
+        eventfd_write(m_wakeFd, 1);
     }
 
     std::atomic<bool> connected { false };
@@ -129,18 +132,16 @@ private:
     // Sleeps until the window's thread asks for something; false when it asks the thread to end.
     bool waitForFirstRequest()
     {
-        pollfd wake { m_wakeFd, POLLIN, 0 };
-        while (::poll(&wake, 1, -1) < 0 && errno == EINTR) { }
-        std::uint64_t count = 0;
-        [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_woken.wait(lock, [this] { return m_asking; });
+        m_asking = false;
         return !m_quit;
     }
 
     void takeRequest()
     {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const auto read = ::read(m_wakeFd, &count, sizeof count);
+        eventfd_t count = 0;
+        eventfd_read(m_wakeFd, &count);
         std::optional<QString> path;
         {
             std::lock_guard lock(m_mutex);
@@ -343,6 +344,8 @@ private:
     std::mutex m_mutex;
     std::optional<QString> m_asked; // guarded by m_mutex
     bool m_quit = false; // guarded by m_mutex
+    bool m_asking = false; // guarded by m_mutex: asked for something since the thread last looked
+    std::condition_variable m_woken;
     const int m_wakeFd;
 
     // The player's thread only.
