@@ -60,10 +60,7 @@ void walk(QAccessibleInterface *object, Walk &result)
 }
 
 /// The items of `items`, separated by "|".
-QStringList list(const char *items)
-{
-    return QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts);
-}
+QStringList list(const char *items) { return QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts); }
 
 Walk walk(QObject *window)
 {
@@ -83,8 +80,8 @@ QString announcement(QWidget *window)
         return QString();
     }
     QAccessibleInterface *object = QAccessible::queryAccessibleInterface(notice);
-    if (object->role() != QAccessible::Notification || notice->isHidden() || notice->focusPolicy() != Qt::NoFocus
-        || !notice->size().isEmpty()) {
+    if (object->role() != QAccessible::Notification || notice->isHidden()
+        || notice->focusPolicy() != Qt::NoFocus || !notice->size().isEmpty()) {
         QTest::qFail("the announcer is not a shown, empty, unfocusable notification", __FILE__, __LINE__);
         return QString();
     }
@@ -405,10 +402,8 @@ void TestAccessibility::reachableControlsHaveDistinctNamesAndDescriptions_data()
     QTest::newRow("answer card from the keypad: both Backs")
         << list("click btnStart|click btnCalcFlip") << list("btnBack|btnCalcBack");
     QTest::newRow("Flip, then Back: the keypad's Back over Answer")
-        << list("click btnStart|click btnFlip|click btnBack")
-        << list("btnCalcBack|btnCalcFlip|btnFlip");
-    QTest::newRow("Pause Button On: Pause and Play")
-        << list("choose MenuItem12") << list("btnPause|btnPlay");
+        << list("click btnStart|click btnFlip|click btnBack") << list("btnCalcBack|btnCalcFlip|btnFlip");
+    QTest::newRow("Pause Button On: Pause and Play") << list("choose MenuItem12") << list("btnPause|btnPlay");
 }
 
 void TestAccessibility::reachableControlsHaveDistinctNamesAndDescriptions()
@@ -458,31 +453,26 @@ void TestAccessibility::drillSpeaksVerdictsAndCards_data()
     QTest::newRow("Start: the card") << list("click btnStart") << QStringLiteral("6 plus 2");
     QTest::newRow("Enter key: the verdict, the counts, the next card")
         << list("click btnStart|type 8|enter") << right + QStringLiteral("7 plus 3");
-    QTest::newRow("keypad Enter, a wrong answer")
-        << list("click btnStart|wrong")
-        << QStringLiteral("Oops..you missed that one. 0 right, 1 wrong. 7 plus 3");
+    QTest::newRow("keypad Enter, a wrong answer") << list(
+        "click btnStart|wrong") << QStringLiteral("Oops..you missed that one. 0 right, 1 wrong. 7 plus 3");
     QTest::newRow("Next") << list("click btnStart|type 8|click btnNext")
                           << right + QStringLiteral("7 plus 3");
     QTest::newRow("Next Card") << list("click btnStart|type 8|click btnStartNext")
                                << right + QStringLiteral("7 plus 3");
     QTest::newRow("message off: the counts without the verdict")
-        << list("choose mnuMessageOff|click btnStart|right")
-        << QStringLiteral("1 right, 0 wrong. 7 plus 3");
+        << list("choose mnuMessageOff|click btnStart|right") << QStringLiteral("1 right, 0 wrong. 7 plus 3");
     QTest::newRow("after Stop nothing is scored: the new card alone")
         << list("click btnStart|click btnStop|click btnEnter") << QStringLiteral("7 plus 3");
     QTest::newRow("Flip: the answer card")
         << list("click btnStart|click btnFlip") << QStringLiteral("Answer card: 6 plus 2 equals 8");
     QTest::newRow("keypad Answer: the answer card")
-        << list("click btnStart|click btnCalcFlip")
-        << QStringLiteral("Answer card: 6 plus 2 equals 8");
+        << list("click btnStart|click btnCalcFlip") << QStringLiteral("Answer card: 6 plus 2 equals 8");
     QTest::newRow("Back under the card: the front")
         << list("click btnStart|click btnFlip|click btnBack") << QStringLiteral("6 plus 2");
     QTest::newRow("keypad Back: the front")
-        << list("click btnStart|click btnCalcFlip|click btnCalcBack")
-        << QStringLiteral("6 plus 2");
-    QTest::newRow("a card drawn on the answer card is read as it shows")
-        << list("click btnStart|click btnFlip|right")
-        << right + QStringLiteral("Answer card: 7 plus 3 equals 8");
+        << list("click btnStart|click btnCalcFlip|click btnCalcBack") << QStringLiteral("6 plus 2");
+    QTest::newRow("a card drawn on the answer card is read as it shows") << list(
+        "click btnStart|click btnFlip|right") << right + QStringLiteral("Answer card: 7 plus 3 equals 8");
     QTest::newRow("multiplication") << list("check rbtnMultiplication|click btnStart")
                                     << QStringLiteral("3 times 9");
     QTest::newRow("division") << list("check rbtnDivision|click btnStart")
@@ -528,7 +518,8 @@ void TestAccessibility::gameSpeaksShotsAndHits()
 
     // The enemy ship put where the missile flies: the missile's centre is its left + 67.5.
     auto *missile = windowtest::child<QWidget>(game, "RichTextBox1");
-    windowtest::child<QWidget>(game, "Picture5")->setProperty("twipsLeft", missile->property("twipsLeft").toFloat() - 200);
+    windowtest::child<QWidget>(game, "Picture5")
+        ->setProperty("twipsLeft", missile->property("twipsLeft").toFloat() - 200);
     auto *flight = windowtest::child<QTimer>(game, "Timer2");
     for (int step = 0; step < 100 && flight->isActive(); ++step)
         windowtest::tick(game, "Timer2");
@@ -543,10 +534,12 @@ void TestAccessibility::enterPressesTheFocusedButton_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("held"); // a key held down repeats its press
     QTest::addColumn<bool>("pressed");
-    QTest::newRow("Return on Start") << QStringLiteral("btnStart") << int(Qt::Key_Return) << 0 << false << true;
+    QTest::newRow("Return on Start") << QStringLiteral("btnStart") << int(Qt::Key_Return) << 0 << false
+                                     << true;
     QTest::newRow("keypad Enter on a digit")
         << QStringLiteral("btn7") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true;
-    QTest::newRow("Return on Pause") << QStringLiteral("btnPause") << int(Qt::Key_Return) << 0 << false << true;
+    QTest::newRow("Return on Pause") << QStringLiteral("btnPause") << int(Qt::Key_Return) << 0 << false
+                                     << true;
     QTest::newRow("a held Return presses once")
         << QStringLiteral("btnStart") << int(Qt::Key_Return) << 0 << true << false;
     QTest::newRow("Shift+Return is not Return")
