@@ -43,9 +43,14 @@ void Form1::describeControls()
     txtEnemy->setAccessibleName(QStringLiteral("Hits"));
     txtScore->setAccessibleName(QStringLiteral("Hit percentage"));
 
-    // The boxes change only when the game counts a shot or a hit.
-    connect(txtShots, &QLineEdit::textChanged, m_announcer,
-        [this](const QString &shots) { m_announcer->say(QStringLiteral("Shot %1.").arg(shots)); });
+    // The boxes count up with each shot and hit. The shots box is set back to 10 as the game ends after
+    // an eleventh shot: that is no shot.
+    connect(txtShots, &QLineEdit::textChanged, m_announcer, [this, fired = 0](const QString &shots) mutable {
+        const int count = shots.toInt();
+        if (count > fired)
+            m_announcer->say(QStringLiteral("Shot %1.").arg(count));
+        fired = count;
+    });
     connect(txtEnemy, &QLineEdit::textChanged, m_announcer, [this](const QString &hits) {
         m_announcer->say(
             hits == u"1" ? QStringLiteral("Hit! 1 hit.") : QStringLiteral("Hit! %1 hits.").arg(hits));

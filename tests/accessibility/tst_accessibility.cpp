@@ -728,9 +728,18 @@ void TestAccessibility::timedGamePlayedWithKeysOnly()
         for (int step = 0; step < 100 && missile->isActive(); ++step)
             windowtest::tick(game, "Timer2");
         QVERIFY(!missile->isActive());
+        QCOMPARE(announcement(game), QStringLiteral("Shot %1.").arg(shot));
     }
+    // The shots box goes back to 10 at the end, which is no shot: what was heard last stays the shot.
+    QString heardAtTheEnd;
+    const auto closeWithEnter = m_watcher->onShown;
+    m_watcher->onShown = [&](QMessageBox *box) {
+        heardAtTheEnd = announcement(game);
+        closeWithEnter(box);
+    };
     press(Qt::Key_Up);
     windowtest::tick(game, "Timer1");
+    QCOMPARE(heardAtTheEnd, QStringLiteral("Shot 11."));
     QCOMPARE(m_watcher->captions().size(), 3);
     QCOMPARE(m_watcher->captions().last(), QStringLiteral("Thanks for playing Vortalon"));
     QVERIFY(m_watcher->texts().last().startsWith(u"Game Over! You hit the spaceship "));

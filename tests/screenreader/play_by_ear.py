@@ -447,6 +447,10 @@ def inside(program):
                 print("\n".join(log.splitlines()[-30:]))
     finally:
         desktop.down()
+        keep = os.environ.get("ZORBLY_ORCA_LOG")
+        if keep:  # Orca's whole debug log, for a look at how it took each event
+            with open(keep, "w") as log:
+                log.write("\n".join(desktop.lines))
     # Everything the test started, and what those started in turn, has ended.
     deadline = time.monotonic() + 30
     while others() and time.monotonic() < deadline:
