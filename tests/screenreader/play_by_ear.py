@@ -20,6 +20,8 @@ Every process the test starts is ended by it and must be gone before it finishes
 whatever is left. Exit status 77 (skipped) when a tool is missing or namespaces cannot be made.
 
     play_by_ear.py <program>
+
+With ZORBLY_ORCA_LOG set to a file name outside /tmp, Orca's whole debug log is kept there.
 """
 
 import os
@@ -37,7 +39,7 @@ import tty
 SKIP = 77
 INSIDE = "ZORBLY_SCREENREADER_NAMESPACE"
 TOOLS = ["Xvfb", "openbox", "dbus-daemon", "orca", "xdotool", "unshare", "mount"]
-DEBIAN_PACKAGES = "xvfb openbox dbus orca at-spi2-core python3-pyatspi xdotool"
+DEBIAN_PACKAGES = "xvfb openbox dbus-daemon orca at-spi2-core python3-pyatspi xdotool"
 
 # Orca's debug log: "12:34:56.789012 - SPEECH OUTPUT: 'text'{voice}"; key echoes have a blank before the
 # voice, a text of several parts a list of voices.
@@ -126,7 +128,8 @@ class Desktop:
                 return result
             for process in self.processes:
                 if process.poll() is not None:
-                    raise Failure(f"{process.name} ended with status {process.returncode} while waiting for {what}")
+                    raise Failure(
+                        f"{process.name} ended with status {process.returncode} while waiting for {what}")
             time.sleep(0.05)
         raise Failure(f"timed out after {seconds} s waiting for {what}")
 
@@ -161,7 +164,8 @@ class Desktop:
         self.orca_log, self.orca_terminal = pty.openpty()
         tty.setraw(self.orca_terminal)
         threading.Thread(target=self.read_orca_log, daemon=True).start()
-        self.start("orca", ["orca", "--debug-file", os.ttyname(self.orca_terminal), "-u", f"{self.folder}/orca"])
+        self.start("orca",
+                   ["orca", "--debug-file", os.ttyname(self.orca_terminal), "-u", f"{self.folder}/orca"])
         self.wait_until("Orca to start", lambda: self.find_line("ORCA: Starting ATSPI registry"), 120)
         self.wait_until("Orca to speak", lambda: self.said_since(0, r"Screen reader on\."), 60)
 
@@ -324,18 +328,22 @@ def play_a_round(desktop, atspi, program):
     # The countdown has the focus and is read whole.
     spoken = desktop.expect(spoken, r"Countdown text\.")
     spoken = desktop.expect(spoken, r"30\.")
-    window = desktop.wait_until("the drill window on AT-SPI", lambda: atspi.frame("Zorbly Math Flashcards 1.0"), 30)
+    window = desktop.wait_until(
+        "the drill window on AT-SPI", lambda: atspi.frame("Zorbly Math Flashcards 1.0"), 30)
 
     # Enter in the countdown box starts a timed game with a card.
+    started = desktop.mark()
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"notification \d+ (plus|minus|times|divided by) \d+\.")
     top, op, bottom = card_in_words(atspi, window)
     if desktop.spoken(spoken - 1)[0] != f"notification {top} {op} {bottom}.":
-        raise Failure(f"the first card was spoken {desktop.spoken(spoken - 1)[0]!r}, the card is {top} {op} {bottom}")
+        raise Failure(
+            f"the first card was spoken {desktop.spoken(spoken - 1)[0]!r}, the card is {top} {op} {bottom}")
 
     desktop.key("Tab")
     spoken = desktop.expect(spoken, r"Your answer text\.")
-    results = [("Good job..you got it right!!", "1 right, 0 wrong."), ("Oops..you missed that one.", "1 right, 1 wrong.")]
+    results = [("Good job..you got it right!!", "1 right, 0 wrong."),
+               ("Oops..you missed that one.", "1 right, 1 wrong.")]
     for verdict, counts in results:
         right = answer_of(top, op, bottom)
         desktop.type(str(right if verdict.startswith("Good") else right + 1))
@@ -367,6 +375,8 @@ def play_a_round(desktop, atspi, program):
     desktop.expect(pressed, r"Back, under the card push button\.")
     desktop.key("Return")
     spoken = desktop.expect(spoken, sentence(f"notification {top} {op} {bottom}"))
+    if desktop.said_since(started, r"alert .*"):
+        raise Failure("the 30-second game ended before the round was played: the keys came too slowly")
 
     # The end of the timed game, with one wrong answer.
     spoken = desktop.expect(spoken, r"alert Game Over\.", 90)
@@ -384,7 +394,8 @@ def play_the_reward_game(desktop, atspi, program):
     desktop.type("2")
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"alert Game Over\.", 60)
-    spoken = desktop.expect(spoken, re.escape("Great Job! You got them all right! Your score is:  0 Right and 0 Wrong."))
+    spoken = desktop.expect(
+        spoken, re.escape("Great Job! You got them all right! Your score is:  0 Right and 0 Wrong."))
     spoken = desktop.expect(spoken, r"OK push button\.")
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"alert Are you ready to play Vortalon\?")
