@@ -14,7 +14,7 @@ any assistive tool reads them, to know what Orca should say.
      Shift+Tab and pressed with Enter, speaks the answer card, Back the card's front; the end of the timed
      game is read from its message box.
   2. The reward game: a two-second game with no answer ends all right; after the two messages the game
-     window is read as a frame, a shot is spoken, and so is the game's end.
+     window is read as a frame, the first shot is spoken, and so is the game's end.
 
 Every process the test starts is ended by it and must be gone before it finishes; the namespace ends
 whatever is left. Exit status 77 (skipped) when a tool is missing or namespaces cannot be made.
@@ -400,22 +400,14 @@ def play_the_reward_game(desktop, atspi, program):
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"alert Are you ready to play Vortalon\?")
     spoken = desktop.expect(spoken, r"OK push button\.")
-    desktop.key("Return")
+    # Up pressed before the message is closed: the game counts a press made while it was not looking,
+    # and its first step shoots, before the enemy's beam can end the game on a slow machine.
+    desktop.key("Up", "Return")
+    # Orca may take the shot's notification before the window's coming to the front.
+    desktop.expect(spoken, r"notification Shot 1\.")
     spoken = desktop.expect(spoken, r"Vortalon Reward Game - Zorbly Math Flashcards 1\.0 frame\.")
-    desktop.key("Up")
-    # The enemy's beam may end the game before the first shot is heard; a shot is tried until one is.
-    end = None
-    for _ in range(15):
-        if desktop.said_since(spoken, r"notification Shot 1\."):
-            break
-        end = desktop.said_since(spoken, r"alert Thanks for playing Vortalon\.")
-        if end:
-            break
-        time.sleep(1)
-        desktop.key("Up")
-    if not desktop.said_since(spoken, r"notification Shot 1\."):
-        raise Failure("the first shot was not spoken")
     # The game ends after its shots or when the beam meets the ship; either end is read from its message.
+    end = None
     for _ in range(40):
         end = desktop.said_since(spoken, r"alert Thanks for playing Vortalon\.")
         if end:
