@@ -298,6 +298,10 @@ class AtSpi:
             raise Failure(f"no object named {name!r} in the drill window")
         return found.queryText().getText(0, -1)
 
+    def showing(self, window, name):
+        found = self.pyatspi.findDescendant(window, lambda o: o is not None and o.name == name)
+        return found is not None and found.getState().contains(self.pyatspi.STATE_SHOWING)
+
     def focused(self, window):
         """The name of the object of `window` that has the keyboard focus, or None."""
         found = self.pyatspi.findDescendant(
@@ -357,7 +361,10 @@ def play_a_round(desktop, atspi, program):
         if atspi.focused(window) != "Your answer":
             raise Failure(f"the focus left the answer box for {atspi.focused(window)!r}")
 
-    # Flip lies a few steps back from the answer box, Enter presses it, and the focus goes to Back.
+    # Flip lies a few steps back from the answer box, Enter presses it, and the focus goes to Back. The
+    # feedback message takes the focus on the way while it is shown, and hiding a few seconds after the
+    # answer, sends the focus on to the countdown box: it is let go first.
+    desktop.wait_until("the feedback message to go", lambda: not atspi.showing(window, "Feedback message"), 30)
     start = desktop.mark()
     for _ in range(12):
         before = atspi.focused(window)
