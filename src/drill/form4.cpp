@@ -1,5 +1,6 @@
 #include "drill/form4.h"
 
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
 #include "platform/twips.h"
@@ -32,6 +33,7 @@ bool isEnter(const QKeyEvent *key)
 
 Form4::Form4()
 {
+    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());

@@ -101,6 +101,7 @@ void Form4::StartFlash()
         CorrectAnswer = *card->answer;
         m_answerBeyond16Bits.reset();
     }
+    announceCard();
 }
 
 std::optional<cards::Card> Form4::GenerateDivision()
