@@ -47,21 +47,17 @@ int main(int argc, char *argv[])
     }
     const QStringList widgetCount { QString::number(probe.widgets) };
 
-    std::vector<double> drill, bare, bareMultimedia;
+    std::vector<double> drill, bare;
     for (int i = 0; i < runs; ++i) {
         drill.push_back(startOnce(folder + QStringLiteral("/startup_child_drill"), {}).ms);
         bare.push_back(startOnce(folder + QStringLiteral("/startup_child_bare"), widgetCount).ms);
-        bareMultimedia.push_back(startOnce(folder + QStringLiteral("/startup_child_bare_multimedia"), widgetCount).ms);
     }
     const double drillMs = measure::percentile(drill, 0.5);
     const double bareMs = measure::percentile(bare, 0.5);
-    const double multimediaMs = measure::percentile(bareMultimedia, 0.5);
     std::printf("Start-up to first paint, median of %d starts (%s, %lld widgets)\n", runs,
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), probe.widgets);
     std::printf("  bare Qt window                   %8.1f ms\n", bareMs);
-    std::printf("  bare window + Qt Multimedia      %8.1f ms  (multimedia costs %.1f ms)\n", multimediaMs,
-                multimediaMs - bareMs);
     std::printf("  drill window                     %8.1f ms\n", drillMs);
-    std::printf("  ratio drill / bare               %8.2fx  (target at most 1.3x)\n", drillMs / bareMs);
+    std::printf("  ratio drill / bare               %8.2fx  (target at most 1.2x)\n", drillMs / bareMs);
     return 0;
 }

@@ -1,9 +1,8 @@
 // One start of a window, for bench_startup: prints the monotonic clock (ns) at the window's first paint,
 // and the number of widgets it holds, then quits.
 //
-// Built three times: the drill window of the program (ZORBLY_DRILL), and a bare Qt window holding the
-// same number of plain widgets, linked with Qt Widgets only or with Qt Multimedia as well
-// (ZORBLY_WITH_MULTIMEDIA), to show what loading the multimedia libraries costs.
+// Built twice: the drill window of the program with its real host, sound player included (ZORBLY_DRILL),
+// and a bare Qt window holding the same number of plain widgets, linked with Qt Widgets only.
 #include "measure.h"
 
 #include <QApplication>
@@ -18,10 +17,6 @@
 #ifdef ZORBLY_DRILL
 #include "drill/form4.h"
 #include "platform/qthost.h"
-#endif
-#ifdef ZORBLY_WITH_MULTIMEDIA
-#include <QAudioDevice>
-#include <QMediaDevices>
 #endif
 
 namespace {
@@ -80,9 +75,6 @@ int main(int argc, char *argv[])
         w->setGeometry((i % 10) * 60, (i / 10) * 40, 55, 35);
     }
     window->resize(599, 490);
-#ifdef ZORBLY_WITH_MULTIMEDIA
-    (void)QMediaDevices::defaultAudioOutput();
-#endif
 #endif
     FirstPaint firstPaint(window);
     window->show();

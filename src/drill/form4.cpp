@@ -1,6 +1,7 @@
 #include "drill/form4.h"
 
 #include "drill/testpoints.h"
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
 #include "platform/twips.h"
@@ -38,6 +39,7 @@ bool isEnter(const QKeyEvent *key)
 
 Form4::Form4()
 {
+    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());

@@ -20,6 +20,10 @@ namespace vb {
 class Timer;
 }
 
+namespace accessibility {
+class Announcer;
+}
+
 /// The drill window: the flashcard with its answer box, the keypad, the countdown, the choice of operation
 /// and ranges, the counters, the previous-card panel and the menu bar. Controls keep their names as
 /// objectName; the game state and option flags are the window's plain variables.
@@ -52,6 +56,10 @@ private:
     void buildControls();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
+    /// Tells screen readers the verdict on the answer just checked and the counts, when `scored`.
+    void announceVerdict(bool scored);
+    /// Tells screen readers the card as it now shows: its front, or the answer card.
+    void announceCard();
     void connectHandlers();
     void connectAnswerHandlers();
     void connectCardViewHandlers();
@@ -222,6 +230,8 @@ private:
 
     vb::Timer *Timer1 = nullptr;
     vb::Timer *Timer3 = nullptr;
+
+    accessibility::Announcer *m_announcer = nullptr; // speaks verdicts and cards to screen readers
 
     // Menu items that act (the menus themselves are QMenus named MenuItem1, MenuItem2, ...).
     QAction *mnuExit = nullptr;

@@ -70,6 +70,7 @@ void Form4::CheckAnswer()
     }
     txtlblRight->setText(QStringLiteral("RIGHT  ") + vb::numberText(Module1::RightCount));
     txtlblWrong->setText(QStringLiteral("WRONG  ") + vb::numberText(WrongCount));
+    announceVerdict(sameCard);
 }
 
 void Form4::ShowFeedback()

@@ -124,6 +124,7 @@ void Form4::showCard(const cards::Card &card)
         CorrectAnswer = *card.answer;
         m_answerBeyond16Bits.reset();
     }
+    announceCard();
     testpoints::askedForCard(*this, true);
 }
 

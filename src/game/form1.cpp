@@ -2,6 +2,7 @@
 
 #include "game/picturebox.h"
 #include "game/sprites.h"
+#include "platform/accessibility.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbnumber.h"
@@ -56,6 +57,7 @@ Form1 *Form1::current() { return loaded; }
 Form1::Form1()
     : QWidget(nullptr)
 {
+    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     describeControls();

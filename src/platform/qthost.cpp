@@ -1,7 +1,7 @@
 #include "platform/qthost.h"
 
 #include "platform/keytracker.h"
-#include "platform/soundloader.h"
+#include "sound/soundplayer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,17 +15,17 @@ namespace platform {
 
 namespace {
 
-// The sound module loads a little after start, when the window is up and before the first answer
-// wants a sound; a sound asked for earlier loads it at once.
-constexpr int soundPreloadDelayMs = 2000;
+// The sound player loads the server's client library and connects a little after start, when the window
+// is up and before the first answer wants a sound; a sound asked for earlier does it at once.
+constexpr int soundPrepareDelayMs = 2000;
 
 } // namespace
 
 QtHost::QtHost()
     : m_keys(std::make_unique<KeyTracker>())
-    , m_sounds(std::make_unique<SoundLoader>(QCoreApplication::applicationDirPath()))
+    , m_sounds(std::make_unique<sound::SoundPlayer>())
 {
-    QTimer::singleShot(soundPreloadDelayMs, m_keys.get(), [this] { m_sounds->preload(); });
+    QTimer::singleShot(soundPrepareDelayMs, m_keys.get(), [this] { m_sounds->prepare(); });
 }
 
 QtHost::~QtHost() = default;

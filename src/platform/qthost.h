@@ -4,12 +4,15 @@
 
 #include <memory>
 
+namespace sound {
+class SoundPlayer;
+}
+
 namespace platform {
 
 class KeyTracker;
-class SoundLoader;
 
-/// The host of the real program: Qt's desktop services, the sound module and the arrow-key tracker.
+/// The host of the real program: Qt's desktop services, the sound player and the arrow-key tracker.
 /// Create it after the QApplication and install it with setHost().
 class QtHost : public Host
 {
@@ -27,7 +30,7 @@ public:
 
 private:
     std::unique_ptr<KeyTracker> m_keys;
-    std::unique_ptr<SoundLoader> m_sounds;
+    std::unique_ptr<sound::SoundPlayer> m_sounds;
 };
 
 } // namespace platform

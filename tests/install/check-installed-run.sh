@@ -74,11 +74,14 @@ export DISPLAY=:$(head -n 1 "$tmp/display")
 work=$tmp/work
 mkdir "$work" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
-# LeakSanitizer cannot run under ptrace: leaks are the other tests' business.
+# LeakSanitizer cannot run under ptrace: leaks are the other tests' business. With no session bus,
+# D-Bus would start one of its own on the X display (where dbus-x11 is installed), and strace, which
+# follows it, would outlive the program: the bus address given leads nowhere.
 (
     cd "$work"
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
         XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/no-bus" \
         strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
 ) >"$tmp/program.log" 2>&1 &
 program=$!

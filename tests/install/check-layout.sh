@@ -25,11 +25,12 @@ expected_listing() {
 bin/zorbly-flashcards -> ../lib/zorbly-flashcards/zorbly-flashcards
 lib/zorbly-flashcards/explosion.wav
 lib/zorbly-flashcards/fire.wav
-lib/zorbly-flashcards/libzorbly-sound.so
 lib/zorbly-flashcards/tada.wav
 lib/zorbly-flashcards/uhoh.wav
 lib/zorbly-flashcards/zorbly-flashcards
 share/applications/zorbly-flashcards.desktop
+share/doc/zorbly-flashcards/changelog.gz
+share/doc/zorbly-flashcards/copyright
 share/icons/hicolor/128x128/apps/zorbly-flashcards.png
 share/icons/hicolor/16x16/apps/zorbly-flashcards.png
 share/icons/hicolor/256x256/apps/zorbly-flashcards.png
@@ -37,6 +38,7 @@ share/icons/hicolor/32x32/apps/zorbly-flashcards.png
 share/icons/hicolor/48x48/apps/zorbly-flashcards.png
 share/icons/hicolor/64x64/apps/zorbly-flashcards.png
 share/icons/hicolor/scalable/apps/zorbly-flashcards.svg
+share/man/man6/zorbly-flashcards.6.gz
 share/metainfo/com.corvelpublications.zorbly_flashcards.metainfo.xml
 EOF
 }

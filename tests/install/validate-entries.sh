@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata pass their validators with no error and no warning.
-# desktop-file-validate fails only on errors, so its warnings are caught here; its hints are shown but
-# allowed (the entry lists Education and Game on purpose, so the program shows in both menus).
+# The desktop entry and the AppStream metadata pass their validators without a single remark.
+# desktop-file-validate fails only on errors, so its warnings and hints are caught here.
 #
 #   validate-entries.sh <packaging folder>
 set -euo pipefail
@@ -22,8 +21,8 @@ if ! report=$(desktop-file-validate "$desktop" 2>&1); then
     status=1
 fi
 printf '%s\n' "$report" | sed '/^$/d'
-if printf '%s\n' "$report" | grep -E ': (error|warning): ' >/dev/null; then
-    echo "FAIL: $desktop has errors or warnings"
+if printf '%s\n' "$report" | grep -E ': (error|warning|hint): ' >/dev/null; then
+    echo "FAIL: $desktop has errors, warnings or hints"
     status=1
 fi
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The program writes nothing anywhere: no settings, no files, no folders. It reads its four sounds and its
-# sound module from its own folder, and that is all it asks of the file system.
+# The program writes nothing anywhere: no settings, no files, no folders. It reads its four sounds from
+# its own folder, and that is all it asks of the file system.
 #
 # The built program runs on a private X server (real windows, clicked from outside with xdotool: the
-# program a child starts, with the real host, the real sound module and Qt Multimedia under it) under
+# program a child starts, with the real host, its sound player and the PulseAudio client library) under
 # `strace -f`, which records, with the stack of each call, every system call that can change the file
 # system: opening with a flag that can write or create, creat, mkdir, mknod, link, symlink, rename,
 # unlink, rmdir, truncate, changes of mode, owner, times and extended attributes, and bind() of a UNIX
@@ -230,14 +230,15 @@ close_box() {
 
 answer_sound="openat\(AT_FDCWD<[^>]*>, \"$program_folder/(tada|uhoh)\.wav\", O_RDONLY[^)]*\) = [0-9]"
 fire_sound="openat\(AT_FDCWD<[^>]*>, \"$program_folder/fire\.wav\", O_RDONLY[^)]*\) = [0-9]"
-sound_module="openat\(AT_FDCWD<[^>]*>, \"$program_folder/libzorbly-sound\.so\", O_RDONLY[^)]*\) = [0-9]"
+# The sound player's thread looks for a sound server as the program starts, whether one runs or not.
+player_started="connect\([^\"]*sun_path=\"[^\"]*/native\""
 
 # The answer: before the first card both numbers are 0 and the empty answer reads 0, a right answer.
 # btnEnter lies at (7320, 3720), 1335 x 615 twips: its centre is 532, 268 pixels into the client area.
-# The click waits for the sound module, which the program loads 2 s after start from its event loop: the
-# window then takes clicks, and a second click, should the first be lost, would be a wrong answer.
+# The click waits until the program's sound player has looked for a server: a second click, should the
+# first be lost, would be a wrong answer.
 step_answer() {
-    expect 60 "the sound module to load" traced "$sound_module" || return 1
+    expect 60 "the sound player to look for a server" traced "$player_started" || return 1
     click_client 532 268
     expect 60 "the answer sound to be read" traced "$answer_sound" || return 1
     if [ -n "$server_socket" ]; then

@@ -164,7 +164,7 @@ function judge(    name, args, result, ok, n, path, what, lib, known, who)
         return
 
     lib = library == "" ? "(no stack)" : library
-    ours = lib == program || lib ~ /\/libzorbly-sound\.so$/
+    ours = lib == program
     who = ours ? "the program itself" : lib
     sub(/.*\//, "", who)
     if (functions != "")

@@ -1,9 +1,8 @@
 #include "fakehost.h"
-#include "platform/soundplayer.h"
 #include "sound/module1.h"
+#include "sound/soundfile.h"
 
 #include <QCoreApplication>
-#include <QSoundEffect>
 #include <QTest>
 
 namespace {
@@ -20,19 +19,6 @@ constexpr Procedure procedures[] = {
     { "PlayUhOhSound", Module1::PlayUhOhSound, "uhoh.wav" },
     { "PlayFireSound", Module1::PlayFireSound, "fire.wav" },
     { "PlayExplosionSound", Module1::PlayExplosionSound, "explosion.wav" },
-};
-
-/// Records like FakeHost and plays through the program's real player.
-class PlayingHost : public FakeHost
-{
-public:
-    platform::SoundPlayer player;
-
-    void playSound(const QString &path) override
-    {
-        FakeHost::playSound(path);
-        player.play(path);
-    }
 };
 
 } // namespace
@@ -87,15 +73,18 @@ void TestModule1::shippedFilePlaysFromBuildFolder()
 {
     QFETCH(int, procedure);
 
-    // The build places the sound files beside every executable, this test's included.
-    PlayingHost host;
+    // The build places the sound files beside every executable, this test's included, and each is a
+    // sound the player plays as it is rather than the default sound.
+    FakeHost host;
     host.folder = QCoreApplication::applicationDirPath();
     procedures[procedure].play();
 
     const QString expected = host.folder + u'/' + QLatin1String(procedures[procedure].fileName);
     QCOMPARE(host.sounds, QStringList { expected });
-    QCOMPARE(host.player.lastSource(), QUrl::fromLocalFile(expected)); // the file, not the default sound
-    QTRY_COMPARE(host.player.lastEffect()->status(), QSoundEffect::Ready);
+    sound::SoundFiles files;
+    const auto sound = files.load(expected);
+    QVERIFY(sound);
+    QVERIFY(sound->samples != sound::SoundFiles::defaultSound()->samples);
 }
 
 QTEST_MAIN(TestModule1)
