@@ -217,6 +217,10 @@ class Desktop:
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "80", *keys], env=self.env, check=True)
 
+    def hold(self, key, down):
+        """Presses `key` down and leaves it held (`down`), or lets it go."""
+        subprocess.run(["xdotool", "keydown" if down else "keyup", key], env=self.env, check=True)
+
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "80", text], env=self.env, check=True)
 
@@ -407,11 +411,16 @@ def play_the_reward_game(desktop, atspi, program):
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"alert Are you ready to play Vortalon\?")
     spoken = desktop.expect(spoken, r"OK push button\.")
-    # Up pressed before the message is closed: the game counts a press made while it was not looking,
-    # and its first step shoots, before the enemy's beam can end the game on a slow machine.
-    desktop.key("Up", "Return")
-    # Orca may take the shot's notification before the window's coming to the front.
-    desktop.expect(spoken, r"notification Shot 1\.")
+    # Up held down while the message is closed: a new game takes the keys as they are when it starts (a
+    # press already let go is not its own), so its first step shoots, before the enemy's beam can end the
+    # game on a slow machine.
+    desktop.hold("Up", True)
+    try:
+        desktop.key("Return")
+        # Orca may take the shot's notification before the window's coming to the front.
+        desktop.expect(spoken, r"notification Shot 1\.")
+    finally:
+        desktop.hold("Up", False)
     spoken = desktop.expect(spoken, r"Vortalon Reward Game - Zorbly Math Flashcards 1\.0 frame\.")
     # The game ends after its shots or when the beam meets the ship; either end is read from its message.
     end = None
