@@ -1161,6 +1161,7 @@ void Exerciser::onBoxShown(QMessageBox *box)
         if (countdownRuns(*drill))
             broken(QStringLiteral("the countdown runs while the message box %1 is up")
                        .arg(quoted(box->windowTitle())));
+        drillBoxOpen(); // forgets the boxes closed since
         m_drillBoxes << box;
         // The score of a timed game, then the way into the reward game.
         if (box->windowTitle() == QLatin1String("Game Over"))
