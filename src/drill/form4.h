@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Building and loading the window (form4.cpp, form4_controls.cpp, menus/form4_menus.cpp).
+    // Building and loading the window (form4.cpp, form4_controls.cpp, form4_menus.cpp).
     void buildControls();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
@@ -116,7 +116,7 @@ private:
     void Clear();
     void resetScoreAndCard();
 
-    // Menus, help, About and the web site (menus/form4_menus.cpp).
+    // Menus, help, About and the web site (form4_menus.cpp).
     void mnuExit_Click();
     void mnuFlashSoundon_Click();
     void mnuFlashSoundOff_Click();

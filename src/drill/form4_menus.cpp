@@ -2,7 +2,7 @@
 // site. Items carry no check marks, access keys or shortcuts, and are never greyed out or hidden.
 #include "drill/form4.h"
 
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbtimer.h"

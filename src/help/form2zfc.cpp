@@ -1,4 +1,4 @@
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 
 #include "platform/artwork.h"
 #include "platform/controls.h"

@@ -2,7 +2,7 @@
 #include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "windowtest.h"
 

@@ -4,7 +4,7 @@
 #include "drilltest.h"
 #include "fakehost.h"
 #include "game/form1.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "sound/module1.h"
 #include "windowtest.h"

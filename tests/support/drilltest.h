@@ -3,7 +3,7 @@
 #include "drill/form4.h"
 #include "fakehost.h"
 #include "game/form1.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "sound/module1.h"
 #include "windowtest.h"
