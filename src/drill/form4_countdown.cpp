@@ -50,8 +50,8 @@ void Form4::Timer3_Tick()
                              + QStringLiteral(" Right and ") + wrong + QStringLiteral(" Wrong"));
     Clear();
     HidePreviousCard();
-    txtCountDown->setText(QStringLiteral("30"));
-    if (RewardGameOption == 1) {
+    txtCountDown->setText(timedGameSeconds);
+    if (RewardGameOption == Module1::optionOn) {
         platform::messageBox(
             this, QStringLiteral("Are you ready to play Vortalon?"),
             QStringLiteral("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
@@ -65,7 +65,7 @@ void Form4::Timer3_Tick()
 
 void Form4::txtCountDown_KeyPress(std::int16_t keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != enterKey)
         return;
     StartFlash();
     vb::setEnabled(Timer3, true);
@@ -100,15 +100,15 @@ void Form4::btnPlay_Click()
 
 void Form4::btnNewGame_Click()
 {
-    if (RewardGameOption == 1) {
-        txtCountDown->setText(QStringLiteral("30"));
-        txtNumber1->setText(QStringLiteral("10"));
-        txtNumber2->setText(QStringLiteral("10"));
+    if (RewardGameOption == Module1::optionOn) {
+        txtCountDown->setText(timedGameSeconds);
+        txtNumber1->setText(defaultRange);
+        txtNumber2->setText(defaultRange);
         resetScoreAndCard();
         HidePreviousCard();
         vb::setEnabled(Timer3, true);
     } else {
-        txtCountDown->setText(QStringLiteral("0"));
+        txtCountDown->setText(noCountdown);
         vb::setEnabled(Timer3, false);
         Clear();
         HidePreviousCard();
@@ -118,10 +118,10 @@ void Form4::btnNewGame_Click()
 
 void Form4::Clear()
 {
-    txtCountDown->setText(QStringLiteral("0"));
+    txtCountDown->setText(noCountdown);
     if (!rbtnDivision->isChecked()) {
-        txtNumber1->setText(QStringLiteral("10"));
-        txtNumber2->setText(QStringLiteral("10"));
+        txtNumber1->setText(defaultRange);
+        txtNumber2->setText(defaultRange);
     }
     resetScoreAndCard();
 }
