@@ -75,9 +75,15 @@ std::vector<float> referenceOf(const QString &path)
 /// it ends or the next sound starts.
 QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &calls)
 {
+    auto returned = [](const Call &call) { return call.returned > 0 ? call.returned : call.at; };
+    // The recording holds the last sound whole however late a busy machine lets it come: it runs until
+    // what was mixed by the latest the sound may start, plus its length. One that stalls for good shows
+    // below, as a sound cut short.
+    const double lastEnds = returned(calls.back()) + lateBound + double(calls.back().reference.size()) / rate;
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return double(recording.samples().size()) >= recording.positionAt(lastEnds); }, 60'000));
     const std::vector<float> heard = recording.samples();
     std::vector<pulsekit::Found> found;
-    auto returned = [](const Call &call) { return call.returned > 0 ? call.returned : call.at; };
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const double at = recording.positionAt(calls[i].at);
         // Alone until the next call, less a little for the next sound's own start.
@@ -106,7 +112,7 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
         // A sound the next one cuts may stop as soon as the next is asked for, a little before the next
         // is heard; it may not stop before.
         long expected = last - first + 1;
-        if (end - begin < expected) {
+        if (end - begin < expected && i + 1 < calls.size()) {
             const long asked = long(recording.positionAt(calls[i + 1].at)) - begin;
             expected = std::clamp(length, std::min(asked, end - begin), end - begin);
         }
