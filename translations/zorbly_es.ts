@@ -140,7 +140,7 @@ spaceship so be sure to aim and don&apos;t waste your shots.  The game ends afte
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Haz clic en “Girar” o “Respuesta” para ver la tarjeta con la respuesta, o desactiva la respuesta en el menú “Opciones” de arriba.</translation>
+        <translation>Haz clic en “Girar” o “Solución” para ver la tarjeta con la respuesta, o desactiva la respuesta en el menú “Opciones” de arriba.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -510,13 +510,13 @@ application.</source>
         <location line="+6"/>
         <source>RIGHT  %1</source>
         <extracomment>Counter of right answers at the top; %1 is the count. One line of 145 px minus margins, Arial 15.75 pt bold, with room for a two-digit count.</extracomment>
-        <translation>ACIERTOS  %1</translation>
+        <translation>BIEN  %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WRONG  %1</source>
         <extracomment>Counter of wrong answers at the top; %1 is the count. One line of 137 px minus margins, Arial 15.75 pt bold, with room for a two-digit count.</extracomment>
-        <translation>FALLOS  %1</translation>
+        <translation>MAL  %1</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_cards.cpp" line="+105"/>
@@ -553,25 +553,25 @@ application.</source>
         <location line="+6"/>
         <source>Addition</source>
         <extracomment>Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Suma</translation>
+        <translation>Sumar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtraction</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Resta</translation>
+        <translation>Restar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Multiplication</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Multiplicación</translation>
+        <translation>Multiplicar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Division</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>División</translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -657,7 +657,7 @@ application.</source>
         <location line="+2"/>
         <source>Answer</source>
         <extracomment>Keypad button that turns the card over to show the answer: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Respuesta</translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <location line="+2"/>

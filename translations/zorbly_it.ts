@@ -553,25 +553,25 @@ application.</source>
         <location line="+6"/>
         <source>Addition</source>
         <extracomment>Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Addizione</translation>
+        <translation>Somma</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtraction</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Sottrazione</translation>
+        <translation>Sottrai</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Multiplication</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Moltiplicazione</translation>
+        <translation>Moltiplica</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Division</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Divisione</translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -71,7 +71,7 @@
         <location filename="../src/game/form1_controls.cpp" line="+113"/>
         <source>Hits</source>
         <extracomment>Caption over the hits counter: one line of 57 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Попадания</translation>
+        <translation>В цель</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -542,7 +542,7 @@ application.</source>
         <location line="+7"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
-        <translation>Прошлая карточка</translation>
+        <translation>Предыдущая</translation>
     </message>
     <message>
         <location line="+11"/>
