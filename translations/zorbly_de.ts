@@ -32,7 +32,7 @@
         <translation>Dein Raumschiff</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>Die Pfeiltasten Links und Rechts bewegen es, die Pfeiltaste Hoch schießt</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -149,7 +149,7 @@ application.</source>
         <translation>Klicke auf „Letzte Karte zeigen“, um die Karte davor zu sehen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Die Zeit kannst du im Menü „Optionen“ ausschalten, wenn du magst.</translation>
@@ -213,17 +213,17 @@ application.</source>
         <translation>Mit diesen Zahlen wären manche Ergebnisse größer als 32767. Bitte wähle kleinere Zahlen und versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>Mit diesen Zahlen wären manche Ergebnisse kleiner als -32768. Bitte wähle Zahlen näher an 0 und versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>Mit diesen Zahlen geht keine Karte, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Für Division muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
     </message>
@@ -274,12 +274,12 @@ application.</source>
         <translation>Richtige Antwort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>Die Antwort auf die Karte, auf der Lösungskarte</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Unter der Karte: prüft deine Antwort und zeigt die nächste Karte</translation>
     </message>
@@ -289,12 +289,12 @@ application.</source>
         <translation>Dreht die Karte um und zeigt die Antwort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Zurück, unter der Karte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Dreht die Karte zurück auf die Vorderseite und löscht deine Antwort</translation>
     </message>
@@ -349,7 +349,7 @@ application.</source>
         <translation>Restzeit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Restzeit in Sekunden. Tippe eine Zeit ein und drücke die Eingabetaste, um zu starten</translation>
     </message>
@@ -374,12 +374,12 @@ application.</source>
         <translation>Beendet das Spiel und löscht Karte und Punkte</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Schreibt %1 in deine Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>Auf dem Tastenfeld: prüft deine Antwort und zeigt die nächste Karte</translation>
     </message>
@@ -389,17 +389,17 @@ application.</source>
         <translation>Löscht deine Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>Auf dem Tastenfeld: dreht die Karte um und zeigt die Antwort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Zurück, auf dem Tastenfeld</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Dreht die Karte zurück auf die Vorderseite und behält deine Antwort</translation>
     </message>
@@ -450,7 +450,7 @@ application.</source>
         <translation>Obere Zahl bis</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>Die oberen Zahlen gehen von 0 bis zu dieser Zahl</translation>
     </message>
@@ -460,7 +460,7 @@ application.</source>
         <translation>Untere Zahl bis</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>Die unteren Zahlen gehen von 0 bis zu dieser Zahl</translation>
     </message>
@@ -480,28 +480,28 @@ application.</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Öffnet die Webseite des Herstellers, wie Hilfe &gt; Webseite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>%1 richtig, %2 falsch.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Lösungskarte: %1 ist %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Super..das war richtig!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Hoppla..das war nicht richtig.</translation>
@@ -531,20 +531,20 @@ application.</source>
         <translation>Richtig wäre gewesen:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Lösungskarte</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>Letzte Karte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Zeit in Sekunden</translation>
@@ -586,7 +586,7 @@ application.</source>
         <translation>Untere Zahl</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Weiter</translation>
@@ -605,7 +605,7 @@ application.</source>
         <translation>Wenden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Letzte Karte weg</translation>
@@ -617,7 +617,7 @@ application.</source>
         <translation>Letzte Karte zeigen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Start</translation>

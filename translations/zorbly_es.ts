@@ -32,7 +32,7 @@
         <translation>Tu nave</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>Las flechas izquierda y derecha la mueven, la flecha arriba dispara</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -149,7 +149,7 @@ application.</source>
         <translation>Haz clic en “Ver la anterior” para ver la tarjeta de antes.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Si quieres, puedes desactivar el tiempo en el menú “Opciones”.</translation>
@@ -213,17 +213,17 @@ application.</source>
         <translation>Con estos números, algunos resultados serían mayores que 32767. Elige números más pequeños y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>Con estos números, algunos resultados serían menores que -32768. Elige números más cerca de 0 y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>Con estos números no se puede hacer ninguna tarjeta, porque el número de arriba nunca puede ser tan grande como el de abajo. Cambia los números y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Para la división, “Número de arriba” tiene que ser al menos 3 y “Número de abajo” al menos 1. Cambia los números y vuelve a intentarlo.</translation>
     </message>
@@ -274,12 +274,12 @@ application.</source>
         <translation>Respuesta correcta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>La respuesta de la tarjeta, en la tarjeta de respuesta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Debajo de la tarjeta: comprueba tu respuesta y muestra la siguiente</translation>
     </message>
@@ -289,12 +289,12 @@ application.</source>
         <translation>Da la vuelta a la tarjeta para ver la respuesta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Volver, debajo de la tarjeta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Vuelve a poner la tarjeta del derecho y borra tu respuesta</translation>
     </message>
@@ -349,7 +349,7 @@ application.</source>
         <translation>Cuenta atrás</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Tiempo que queda, en segundos. Escribe un tiempo y pulsa Intro para empezar</translation>
     </message>
@@ -374,12 +374,12 @@ application.</source>
         <translation>Termina el juego y borra la tarjeta y la puntuación</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Añade %1 a tu respuesta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>En el teclado: comprueba tu respuesta y muestra la siguiente</translation>
     </message>
@@ -389,17 +389,17 @@ application.</source>
         <translation>Borra tu respuesta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>En el teclado: da la vuelta a la tarjeta para ver la respuesta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Volver, en el teclado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Vuelve a poner la tarjeta del derecho y guarda tu respuesta</translation>
     </message>
@@ -450,7 +450,7 @@ application.</source>
         <translation>Número de arriba hasta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>Los números de arriba van de 0 hasta este número</translation>
     </message>
@@ -460,7 +460,7 @@ application.</source>
         <translation>Número de abajo hasta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>Los números de abajo van de 0 hasta este número</translation>
     </message>
@@ -480,28 +480,28 @@ application.</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Abre la web del autor, como Ayuda &gt; Sitio web</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>%1 bien, %2 mal.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Tarjeta de respuesta: %1 es igual a %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>¡¡Muy bien..acertaste!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Vaya..esa no era.</translation>
@@ -531,20 +531,20 @@ application.</source>
         <translation>La respuesta era:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Tarjeta respuesta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>La anterior</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Tiempo en segundos</translation>
@@ -586,7 +586,7 @@ application.</source>
         <translation>Número de abajo</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Sigue</translation>
@@ -605,7 +605,7 @@ application.</source>
         <translation>Girar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Ocultar la anterior</translation>
@@ -617,7 +617,7 @@ application.</source>
         <translation>Ver la anterior</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Empezar</translation>

@@ -32,7 +32,7 @@
         <translation>Ton vaisseau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>Les flèches gauche et droite le déplacent, la flèche haut tire</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -149,7 +149,7 @@ application.</source>
         <translation>Clique sur «&#xa0;Voir la précédente&#xa0;» pour revoir la carte d’avant.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Si tu veux, tu peux désactiver le temps dans le menu «&#xa0;Options&#xa0;».</translation>
@@ -213,17 +213,17 @@ application.</source>
         <translation>Avec ces nombres, certains résultats dépasseraient 32767. Choisis des nombres plus petits et réessaie.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>Avec ces nombres, certains résultats seraient plus petits que -32768. Choisis des nombres plus proches de 0 et réessaie.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>Impossible de faire une carte avec ces nombres, car le nombre du haut ne peut jamais être aussi grand que celui du bas. Change les nombres et réessaie.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Pour la division, «&#xa0;Nombre du haut&#xa0;» doit valoir au moins 3 et «&#xa0;Nombre du bas&#xa0;» au moins 1. Change les nombres et réessaie.</translation>
     </message>
@@ -274,12 +274,12 @@ application.</source>
         <translation>Bonne réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>La réponse de la carte, sur la carte réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Sous la carte&#xa0;: vérifie ta réponse et montre la carte suivante</translation>
     </message>
@@ -289,12 +289,12 @@ application.</source>
         <translation>Retourne la carte pour montrer la réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Retour, sous la carte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Remet la carte à l’endroit et efface ta réponse</translation>
     </message>
@@ -349,7 +349,7 @@ application.</source>
         <translation>Compte à rebours</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Temps restant en secondes. Tape un temps et appuie sur Entrée pour commencer</translation>
     </message>
@@ -374,12 +374,12 @@ application.</source>
         <translation>Arrête la partie et efface la carte et le score</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Ajoute %1 à ta réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>Sur le pavé&#xa0;: vérifie ta réponse et montre la carte suivante</translation>
     </message>
@@ -389,17 +389,17 @@ application.</source>
         <translation>Efface ta réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>Sur le pavé&#xa0;: retourne la carte pour montrer la réponse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Retour, sur le pavé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Remet la carte à l’endroit et garde ta réponse</translation>
     </message>
@@ -450,7 +450,7 @@ application.</source>
         <translation>Nombre du haut jusqu’à</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>Les nombres du haut vont de 0 jusqu’à ce nombre</translation>
     </message>
@@ -460,7 +460,7 @@ application.</source>
         <translation>Nombre du bas jusqu’à</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>Les nombres du bas vont de 0 jusqu’à ce nombre</translation>
     </message>
@@ -480,28 +480,28 @@ application.</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Ouvre le site web de l’éditeur, comme Aide &gt; Site web</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>Justes&#xa0;: %1, fausses&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Carte réponse&#xa0;: %1 égale %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Bravo..c’est juste&#xa0;!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Oups..celle-là était fausse.</translation>
@@ -531,20 +531,20 @@ application.</source>
         <translation>La bonne réponse était&#xa0;:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Carte réponse</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>Carte d’avant</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Temps en secondes</translation>
@@ -586,7 +586,7 @@ application.</source>
         <translation>Nombre du bas</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Suite</translation>
@@ -605,7 +605,7 @@ application.</source>
         <translation>Tourner</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Cacher la précédente</translation>
@@ -617,7 +617,7 @@ application.</source>
         <translation>Voir la précédente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Départ</translation>

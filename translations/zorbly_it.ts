@@ -32,7 +32,7 @@
         <translation>La tua astronave</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>Le frecce sinistra e destra la spostano, la freccia su spara</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -149,7 +149,7 @@ application.</source>
         <translation>Clicca su “Mostra precedente” per vedere la carta di prima.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Se vuoi, puoi disattivare il tempo nel menu “Opzioni”.</translation>
@@ -213,17 +213,17 @@ application.</source>
         <translation>Con questi numeri alcuni risultati supererebbero 32767. Scegli numeri più piccoli e riprova.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>Con questi numeri alcuni risultati sarebbero minori di -32768. Scegli numeri più vicini a 0 e riprova.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>Con questi numeri non si può fare nessuna carta, perché il numero in alto non può mai essere grande quanto quello in basso. Cambia i numeri e riprova.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Per la divisione, “Numero in alto” deve essere almeno 3 e “Numero in basso” almeno 1. Cambia i numeri e riprova.</translation>
     </message>
@@ -274,12 +274,12 @@ application.</source>
         <translation>Risposta giusta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>La risposta della carta, sulla carta soluzione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Sotto la carta: controlla la tua risposta e mostra la carta successiva</translation>
     </message>
@@ -289,12 +289,12 @@ application.</source>
         <translation>Gira la carta per mostrare la risposta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Indietro, sotto la carta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Rigira la carta sul davanti e cancella la tua risposta</translation>
     </message>
@@ -349,7 +349,7 @@ application.</source>
         <translation>Conto alla rovescia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Tempo rimasto in secondi. Scrivi un tempo e premi Invio per cominciare</translation>
     </message>
@@ -374,12 +374,12 @@ application.</source>
         <translation>Ferma la partita e cancella la carta e il punteggio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Aggiunge %1 alla tua risposta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>Sul tastierino: controlla la tua risposta e mostra la carta successiva</translation>
     </message>
@@ -389,17 +389,17 @@ application.</source>
         <translation>Cancella la tua risposta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>Sul tastierino: gira la carta per mostrare la risposta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Indietro, sul tastierino</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Rigira la carta sul davanti e tiene la tua risposta</translation>
     </message>
@@ -450,7 +450,7 @@ application.</source>
         <translation>Numero in alto fino a</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>I numeri in alto vanno da 0 fino a questo numero</translation>
     </message>
@@ -460,7 +460,7 @@ application.</source>
         <translation>Numero in basso fino a</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>I numeri in basso vanno da 0 fino a questo numero</translation>
     </message>
@@ -480,28 +480,28 @@ application.</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Apre il sito web dell’autore, come Aiuto &gt; Sito web</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>Giuste: %1, sbagliate: %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Carta soluzione: %1 fa %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Bravo..risposta giusta!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Ops..questa era sbagliata.</translation>
@@ -531,20 +531,20 @@ application.</source>
         <translation>La risposta giusta era:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Carta soluzione</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>Carta di prima</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Tempo in secondi</translation>
@@ -586,7 +586,7 @@ application.</source>
         <translation>Numero in basso</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Avanti</translation>
@@ -605,7 +605,7 @@ application.</source>
         <translation>Gira</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Nascondi precedente</translation>
@@ -617,7 +617,7 @@ application.</source>
         <translation>Mostra precedente</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Via</translation>

@@ -32,7 +32,7 @@
         <translation>Sua nave</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>As setas para a esquerda e para a direita a movem, a seta para cima atira</translation>
     </message>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -149,7 +149,7 @@ application.</source>
         <translation>Clique em “Ver o anterior” para ver o cartão de antes.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Se quiser, você pode desligar o tempo no menu “Opções”.</translation>
@@ -213,17 +213,17 @@ application.</source>
         <translation>Com esses números, alguns resultados passariam de 32767. Escolha números menores e tente de novo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>Com esses números, alguns resultados seriam menores que -32768. Escolha números mais perto de 0 e tente de novo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>Com esses números não dá para fazer nenhum cartão, porque o número de cima nunca pode ser tão grande quanto o de baixo. Mude os números e tente de novo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Para a divisão, “Número de cima” precisa ser pelo menos 3 e “Número de baixo” pelo menos 1. Mude os números e tente de novo.</translation>
     </message>
@@ -274,12 +274,12 @@ application.</source>
         <translation>Resposta certa</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>A resposta do cartão, no cartão de resposta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Embaixo do cartão: confere sua resposta e mostra o próximo cartão</translation>
     </message>
@@ -289,12 +289,12 @@ application.</source>
         <translation>Vira o cartão para mostrar a resposta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Voltar, embaixo do cartão</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Desvira o cartão e apaga sua resposta</translation>
     </message>
@@ -349,7 +349,7 @@ application.</source>
         <translation>Contagem regressiva</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Tempo que falta, em segundos. Digite um tempo e aperte Enter para começar</translation>
     </message>
@@ -374,12 +374,12 @@ application.</source>
         <translation>Encerra o jogo e apaga o cartão e a pontuação</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Acrescenta %1 à sua resposta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>No teclado: confere sua resposta e mostra o próximo cartão</translation>
     </message>
@@ -389,17 +389,17 @@ application.</source>
         <translation>Apaga sua resposta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>No teclado: vira o cartão para mostrar a resposta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Voltar, no teclado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Desvira o cartão e mantém sua resposta</translation>
     </message>
@@ -450,7 +450,7 @@ application.</source>
         <translation>Número de cima até</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>Os números de cima vão de 0 até este número</translation>
     </message>
@@ -460,7 +460,7 @@ application.</source>
         <translation>Número de baixo até</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>Os números de baixo vão de 0 até este número</translation>
     </message>
@@ -480,28 +480,28 @@ application.</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Abre o site do criador, como Ajuda &gt; Site</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>Certas: %1, erradas: %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Cartão de resposta: %1 é igual a %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Muito bem..você acertou!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Ops..essa você errou.</translation>
@@ -531,20 +531,20 @@ application.</source>
         <translation>A resposta certa era:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Cartão-resposta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>Cartão anterior</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Tempo em segundos</translation>
@@ -586,7 +586,7 @@ application.</source>
         <translation>Número de baixo</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Seguir</translation>
@@ -605,7 +605,7 @@ application.</source>
         <translation>Virar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Esconder o anterior</translation>
@@ -617,7 +617,7 @@ application.</source>
         <translation>Ver o anterior</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Iniciar</translation>

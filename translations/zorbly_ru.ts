@@ -32,7 +32,7 @@
         <translation>Твой корабль</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Left and Right arrow keys move it, the Up arrow key shoots</source>
         <translation>Стрелки влево и вправо двигают его, стрелка вверх стреляет</translation>
     </message>
@@ -120,7 +120,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+47"/>
+        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -150,7 +150,7 @@ application.</source>
         <translation>Нажми «Показать прошлую», чтобы увидеть предыдущую карточку.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
         <translation>Если хочешь, время можно отключить в меню «Настройки».</translation>
@@ -214,17 +214,17 @@ application.</source>
         <translation>С такими числами некоторые ответы были бы больше 32767. Выбери числа поменьше и попробуй ещё раз.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
         <translation>С такими числами некоторые ответы были бы меньше -32768. Выбери числа ближе к 0 и попробуй ещё раз.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
         <translation>С такими числами карточку не составить: верхнее число никогда не бывает таким же большим, как нижнее. Измени числа и попробуй ещё раз.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
         <translation>Для деления «Верхнее число» должно быть не меньше 3, а «Нижнее число» — не меньше 1. Измени числа и попробуй ещё раз.</translation>
     </message>
@@ -275,12 +275,12 @@ application.</source>
         <translation>Правильный ответ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
         <translation>Ответ к карточке, на карточке с ответом</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Under the card: checks your answer and shows the next card</source>
         <translation>Под карточкой: проверяет ответ и показывает следующую карточку</translation>
     </message>
@@ -290,12 +290,12 @@ application.</source>
         <translation>Переворачивает карточку и показывает ответ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, under the card</source>
         <translation>Назад, под карточкой</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
         <translation>Переворачивает карточку обратно и стирает ответ</translation>
     </message>
@@ -350,7 +350,7 @@ application.</source>
         <translation>Обратный отсчёт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
         <translation>Оставшееся время в секундах. Введи время и нажми Enter, чтобы начать</translation>
     </message>
@@ -375,12 +375,12 @@ application.</source>
         <translation>Останавливает игру и стирает карточку и счёт</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Adds %1 to your answer</source>
         <translation>Добавляет %1 к ответу</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
         <translation>На клавиатуре: проверяет ответ и показывает следующую карточку</translation>
     </message>
@@ -390,17 +390,17 @@ application.</source>
         <translation>Стирает ответ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
         <translation>На клавиатуре: переворачивает карточку и показывает ответ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Back, on the keypad</source>
         <translation>Назад, на клавиатуре</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
         <translation>Переворачивает карточку обратно и оставляет ответ</translation>
     </message>
@@ -451,7 +451,7 @@ application.</source>
         <translation>Верхнее число до</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Top numbers go from 0 up to this number</source>
         <translation>Верхние числа идут от 0 до этого числа</translation>
     </message>
@@ -461,7 +461,7 @@ application.</source>
         <translation>Нижнее число до</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Bottom numbers go from 0 up to this number</source>
         <translation>Нижние числа идут от 0 до этого числа</translation>
     </message>
@@ -481,28 +481,28 @@ application.</source>
         <translation>Версия</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
         <translation>Открывает сайт автора, как Справка &gt; Сайт</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
         <translation>%1 верно, %2 неверно.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
         <translation>Карточка с ответом: %1 равно %2</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_answers.cpp" line="+62"/>
+        <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Молодец..правильно!!</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>Ой..эта не получилась.</translation>
@@ -532,20 +532,20 @@ application.</source>
         <translation>Правильный ответ:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
         <location filename="../src/menus/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Карточка с ответом</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
         <translation>Предыдущая</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Enter Time in Seconds</source>
         <extracomment>Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25 pt bold, centred.</extracomment>
         <translation>Время в секундах</translation>
@@ -587,7 +587,7 @@ application.</source>
         <translation>Нижнее число</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
         <translation>Далее</translation>
@@ -606,7 +606,7 @@ application.</source>
         <translation>Ответ</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Скрыть прошлую</translation>
@@ -618,7 +618,7 @@ application.</source>
         <translation>Показать прошлую</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Start</source>
         <extracomment>Button that starts the drill: 65 px wide, Arial 9.75 pt bold.</extracomment>
         <translation>Старт</translation>

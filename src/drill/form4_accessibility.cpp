@@ -39,13 +39,11 @@ void Form4::describeControls()
     describe(txtlblNumber2, tr("Bottom number"));
     describe(txtAnswer, tr("Your answer"), tr("Type the answer and press Enter"));
     describe(txtMessage, tr("Feedback message"));
-    describe(txtlblBackAnswer, tr("Correct answer"),
-        tr("The answer to the card, on the answer card"));
-    btnNext->setAccessibleDescription(
-        tr("Under the card: checks your answer and shows the next card"));
+    describe(txtlblBackAnswer, tr("Correct answer"), tr("The answer to the card, on the answer card"));
+    btnNext->setAccessibleDescription(tr("Under the card: checks your answer and shows the next card"));
     btnFlip->setAccessibleDescription(tr("Turns the card over to show its answer"));
-    describe(btnBack, tr("Back, under the card"),
-        tr("Turns the card back to its front and empties your answer"));
+    describe(
+        btnBack, tr("Back, under the card"), tr("Turns the card back to its front and empties your answer"));
 
     // The previous card and its verdict.
     describe(txtlblPreviousNumber1, tr("Previous top number"));
@@ -61,22 +59,18 @@ void Form4::describeControls()
     btnHidePreviousCard->setAccessibleDescription(tr("Hides the previous card"));
 
     // Countdown, game buttons and keypad.
-    describe(txtCountDown, tr("Countdown"),
-        tr("Time left in seconds. Type a time and press Enter to start"));
+    describe(txtCountDown, tr("Countdown"), tr("Time left in seconds. Type a time and press Enter to start"));
     btnStart->setAccessibleDescription(tr("Starts the drill with a new card"));
     btnPause->setAccessibleDescription(tr("Stops the countdown for a while"));
     btnPlay->setAccessibleDescription(tr("Lets the countdown go on"));
     btnStop->setAccessibleDescription(tr("Stops the game and clears the card and the score"));
     for (int digit = 0; digit < 10; ++digit)
-        btnDigits[std::size_t(digit)]->setAccessibleDescription(
-            tr("Adds %1 to your answer").arg(digit));
-    btnEnter->setAccessibleDescription(
-        tr("On the keypad: checks your answer and shows the next card"));
+        btnDigits[std::size_t(digit)]->setAccessibleDescription(tr("Adds %1 to your answer").arg(digit));
+    btnEnter->setAccessibleDescription(tr("On the keypad: checks your answer and shows the next card"));
     btnCalcClear->setAccessibleDescription(tr("Empties your answer"));
-    btnCalcFlip->setAccessibleDescription(
-        tr("On the keypad: turns the card over to show its answer"));
-    describe(btnCalcBack, tr("Back, on the keypad"),
-        tr("Turns the card back to its front and keeps your answer"));
+    btnCalcFlip->setAccessibleDescription(tr("On the keypad: turns the card over to show its answer"));
+    describe(
+        btnCalcBack, tr("Back, on the keypad"), tr("Turns the card back to its front and keeps your answer"));
     btnStartNext->setAccessibleDescription(
         tr("Below the keypad: checks your answer and shows the next card"));
     btnNewGame->setAccessibleDescription(tr("Starts a new game"));
@@ -89,17 +83,14 @@ void Form4::describeControls()
     describe(rbtnDivision, tr("Operation: Division"), arrows);
     describe(Label1, tr("0 to")); // shown as "0 -"
     describe(Label2, tr("0 to"));
-    describe(txtNumber1, tr("Top number range"),
-        tr("Top numbers go from 0 up to this number"));
-    describe(txtNumber2, tr("Bottom number range"),
-        tr("Bottom numbers go from 0 up to this number"));
+    describe(txtNumber1, tr("Top number range"), tr("Top numbers go from 0 up to this number"));
+    describe(txtNumber2, tr("Bottom number range"), tr("Bottom numbers go from 0 up to this number"));
 
     // Score, version and the maker's link.
     describe(txtlblRight, tr("Right answers"));
     describe(txtlblWrong, tr("Wrong answers"));
     describe(txtlblversion, tr("Version"));
-    lblCorvelPub->setAccessibleDescription(
-        tr("Opens the maker's web site, as Help > Website does"));
+    lblCorvelPub->setAccessibleDescription(tr("Opens the maker's web site, as Help > Website does"));
 }
 
 void Form4::announceVerdict(bool scored)
@@ -110,8 +101,8 @@ void Form4::announceVerdict(bool scored)
         return;
     if (MessageOption == 1)
         m_announcer->say(txtMessage->text());
-    m_announcer->say(tr("%1 right, %2 wrong.")
-                         .arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));
+    m_announcer->say(
+        tr("%1 right, %2 wrong.").arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));
 }
 
 void Form4::announceCard()
@@ -125,6 +116,5 @@ void Form4::announceCard()
     if (txtlblBackAnswer->isHidden())
         m_announcer->say(sum);
     else
-        m_announcer->say(
-            tr("Answer card: %1 equals %2").arg(sum, txtlblBackAnswer->text().trimmed()));
+        m_announcer->say(tr("Answer card: %1 equals %2").arg(sum, txtlblBackAnswer->text().trimmed()));
 }

@@ -58,14 +58,16 @@ void Form4::CheckAnswer()
             if (CardSoundOption == 1)
                 Module1::PlayTadaSound();
             ShowFeedback();
-            //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.
+            //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
+            //: bold.
             txtMessage->setText(tr("Good job..you got it right!!"));
             Module1::RightCount = vb::countUp(Module1::RightCount);
         } else {
             if (CardSoundOption == 1)
                 Module1::PlayUhOhSound();
             ShowFeedback();
-            //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.
+            //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
+            //: bold.
             txtMessage->setText(tr("Oops..you missed that one."));
             WrongCount = vb::countUp(WrongCount);
         }

@@ -107,8 +107,8 @@ void Form4::showCard(const cards::Card &card)
             PictureBox1->setVisible(false);
             PictureBox2->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            //: Verdict on the previous card; %1 is the answer, up to 6 characters (-32768). One line of 185 px
-            //: minus margins, Arial 9 pt bold: with a three-digit answer it must still fit.
+            //: Verdict on the previous card; %1 is the answer, up to 6 characters (-32768). One line of 185
+            //: px minus margins, Arial 9 pt bold: with a three-digit answer it must still fit.
             txtlblAnswerMessage->setText(tr("The Correct Answer was:  %1").arg(correctAnswerText()));
         }
     }

@@ -99,15 +99,15 @@ void Form4::buildControls()
     lblAnswerLine = controls::Line::horizontal(client, "lblAnswerLine", 3120, 6120, 3960, 8);
     controls::setForeColor(lblAnswerLine, textColour);
     //: Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.
-    lblAnswerCArd = label(client, "lblAnswerCArd", tr("Answer Card"), 3120, 720, 3015, 375, arial(14.25),
-                          centre);
+    lblAnswerCArd
+        = label(client, "lblAnswerCArd", tr("Answer Card"), 3120, 720, 3015, 375, arial(14.25), centre);
     controls::setBackColor(lblAnswerCArd, windowColour);
     controls::setForeColor(lblAnswerCArd, textColour);
     lblAnswerCArd->hide();
 
     //: Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.
-    lblPreviousCardTitle = label(client, "lblPreviousCardTitle", tr("Previous Card"), 840, 3720, 1455,
-                                 255, sansSerif(8.25, true), centre);
+    lblPreviousCardTitle = label(client, "lblPreviousCardTitle", tr("Previous Card"), 840, 3720, 1455, 255,
+        sansSerif(8.25, true), centre);
     controls::setBackColor(lblPreviousCardTitle, windowColour);
     controls::setForeColor(lblPreviousCardTitle, textColour);
     lblPreviousCardTitle->hide();
@@ -117,30 +117,30 @@ void Form4::buildControls()
 
     //: Caption over the countdown box, where the child types the playing time: one line of 137 px,
     //: Arial 8.25 pt bold, centred.
-    lblCountDownText = label(client, "lblCountDownText", tr("Enter Time in Seconds"), 6600, 120, 2055,
-                             255, arial(8.25), centre);
+    lblCountDownText = label(
+        client, "lblCountDownText", tr("Enter Time in Seconds"), 6600, 120, 2055, 255, arial(8.25), centre);
     controls::setBackColor(lblCountDownText, blue);
     controls::setForeColor(lblCountDownText, textColour);
 
     //: Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.
-    lblAddition = label(client, "lblAddition", tr("Addition"), 600, 120, 1455, 375,
-                        sansSerif(12, true), left);
+    lblAddition
+        = label(client, "lblAddition", tr("Addition"), 600, 120, 1455, 375, sansSerif(12, true), left);
     //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
-    lblSubtraction = label(client, "lblSubtraction", tr("Subtraction"), 600, 480, 1575, 375,
-                           sansSerif(12, true), left);
+    lblSubtraction
+        = label(client, "lblSubtraction", tr("Subtraction"), 600, 480, 1575, 375, sansSerif(12, true), left);
     //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
-    lblMultiplication = label(client, "lblMultiplication", tr("Multiplication"), 600, 840, 1575, 375,
-                              sansSerif(12, true), left);
+    lblMultiplication = label(
+        client, "lblMultiplication", tr("Multiplication"), 600, 840, 1575, 375, sansSerif(12, true), left);
     //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
-    lblDivision = label(client, "lblDivision", tr("Division"), 600, 1200, 1575, 375,
-                        sansSerif(12, true), left);
+    lblDivision
+        = label(client, "lblDivision", tr("Division"), 600, 1200, 1575, 375, sansSerif(12, true), left);
     //: Caption over the box with the largest top number: one line of 113 px, MS Sans Serif 8.25 pt.
-    lblTopNumber = label(client, "lblTopNumber", tr("Top Number Range"), 240, 1560, 1695, 375,
-                         client->font(), left);
+    lblTopNumber
+        = label(client, "lblTopNumber", tr("Top Number Range"), 240, 1560, 1695, 375, client->font(), left);
     Label1 = label(client, "Label1", QStringLiteral("0 -"), 360, 1800, 615, 495, sansSerif(13.5, true), left);
     //: Caption over the box with the largest bottom number: one line of 121 px, MS Sans Serif 8.25 pt.
-    lblBottomNumber = label(client, "lblBottomNumber", tr("Bottom Number Range"), 240, 2280, 1815, 375,
-                            client->font(), left);
+    lblBottomNumber = label(
+        client, "lblBottomNumber", tr("Bottom Number Range"), 240, 2280, 1815, 375, client->font(), left);
     Label2 = label(client, "Label2", QStringLiteral("0 -"), 360, 2520, 615, 495, sansSerif(13.5, true), left);
     for (QLabel *caption : { lblAddition, lblSubtraction, lblMultiplication, lblDivision, lblTopNumber, Label1,
                              lblBottomNumber, Label2 })
@@ -198,12 +198,12 @@ void Form4::buildControls()
     controls::setForeColor(txtlblAnswerMessage, red);
     txtlblAnswerMessage->hide();
     //: Button: 161 px wide, Arial 9.75 pt bold.
-    btnHidePreviousCard = button(client, "btnHidePreviousCard", tr("Hide Previous Card"), 6420, 6000,
-                                 2415, 495, arial(9.75));
+    btnHidePreviousCard
+        = button(client, "btnHidePreviousCard", tr("Hide Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
     btnHidePreviousCard->hide();
     //: Button: 161 px wide, Arial 9.75 pt bold.
-    btnShowPreviousCard = button(client, "btnShowPreviousCard", tr("Show Previous Card"), 6420, 6000,
-                                 2415, 495, arial(9.75));
+    btnShowPreviousCard
+        = button(client, "btnShowPreviousCard", tr("Show Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
 
     // Countdown, keypad and game buttons.
     txtCountDown = textBox(client, "txtCountDown", 6600, 360, 975, 495, arial(15.75), centre);

@@ -47,7 +47,7 @@ void Form4::Timer3_Tick()
     }
     //: Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).
     platform::messageBox(this, caption,
-                         tr("Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong").arg(right, wrong));
+        tr("Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong").arg(right, wrong));
     Clear();
     HidePreviousCard();
     txtCountDown->setText(QStringLiteral("30"));
@@ -57,10 +57,10 @@ void Form4::Timer3_Tick()
             this, tr("Are you ready to play Vortalon?"),
             //: Text of the box before the reward game; the arrow keys and the 'Game' menu by their names.
             tr("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
-                           "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
-                           "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "
-                           "hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the "
-                           "'Game' menu."));
+               "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
+               "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "
+               "hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the "
+               "'Game' menu."));
         Form1::open();
     }
 }

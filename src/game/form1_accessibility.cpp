@@ -31,8 +31,7 @@ void Form1::describeControls()
 
     Picture4->setAccessibleName(tr("Play field"));
     Shape1->setAccessibleName(tr("Your ship"));
-    Shape1->setAccessibleDescription(
-        tr("Left and Right arrow keys move it, the Up arrow key shoots"));
+    Shape1->setAccessibleDescription(tr("Left and Right arrow keys move it, the Up arrow key shoots"));
     Picture5->setAccessibleName(tr("Enemy ship"));
     Picture6->setAccessibleName(tr("Earth"));
     RichTextBox1->setAccessibleName(tr("Your missile"));

@@ -38,10 +38,11 @@ void Form2ZFC::closeEvent(QCloseEvent *event)
 
 QString Form2ZFC::helpText()
 {
-    // Each entry is a paragraph of the box, its lines ended by LF here and by CR LF in the box. The English lines are broken where
-    // the first edition broke them, and blanks count: two between some sentences, after "to" in the
-    // fourth line and after "Options" in the tenth; the eighth line ends in 32 blanks and the ninth is 14
-    // blanks. A translation may break its paragraph elsewhere or not at all: the box wraps at blanks.
+    // Each entry is a paragraph of the box, its lines ended by LF here and by CR LF in the box. The
+    // English lines are broken where the first edition broke them, and blanks count: two between some
+    // sentences, after "to" in the fourth line and after "Options" in the tenth; the eighth line ends in 32
+    // blanks and the ninth is 14 blanks. A translation may break its paragraph elsewhere or not at all: the
+    // box wraps at blanks.
     static const char *const paragraphs[] = {
         //: First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.
         QT_TRANSLATE_NOOP("Form2ZFC",
@@ -51,16 +52,16 @@ QString Form2ZFC::helpText()
         "",
         //: Help window paragraph. The button is "Start" on the drill window.
         QT_TRANSLATE_NOOP("Form2ZFC",
-            "Simply select which skill you would like to practice, then set the timer and click on the \"Start\" "
-            "button to  begin your math \n"
+            "Simply select which skill you would like to practice, then set the timer and click on the "
+            "\"Start\" button to  begin your math \n"
             "practice.  Problems are randomly generated in a traditional flashcard format.  After you are "
             "finished, your score will be \n"
-            "displayed.  If you get them all right, you get to play the Vortalon video game.  This was designed "
-            "as an incentive to \n"
-            "motivate students to practice their math skills often and to enjoy a reward if they do well.  You "
-            "have 10 shots to shoot at the \n"
-            "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all 10 "
-            "shots.                                "),
+            "displayed.  If you get them all right, you get to play the Vortalon video game.  This was "
+            "designed as an incentive to \n"
+            "motivate students to practice their math skills often and to enjoy a reward if they do well.  "
+            "You have 10 shots to shoot at the \n"
+            "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all "
+            "10 shots.                                "),
         "              ",
         //: Help window paragraph, naming the buttons "Flip" and "Answer" and the "Options" menu.
         QT_TRANSLATE_NOOP("Form2ZFC",
@@ -69,7 +70,8 @@ QString Form2ZFC::helpText()
             "application."),
         "",
         //: Help window paragraph, naming the button "Show Previous Card".
-        QT_TRANSLATE_NOOP("Form2ZFC", "Click on the \"Show Previous Card\" button to show the previous card."),
+        QT_TRANSLATE_NOOP(
+            "Form2ZFC", "Click on the \"Show Previous Card\" button to show the previous card."),
         "",
         //: Help window paragraph, naming the "Options" menu.
         QT_TRANSLATE_NOOP("Form2ZFC", "Disable the timer feature if you like under the \"Options\" menu."),
@@ -79,8 +81,8 @@ QString Form2ZFC::helpText()
         "",
         "",
         //: Last paragraph of the help window.
-        QT_TRANSLATE_NOOP("Form2ZFC",
-            "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!"),
+        QT_TRANSLATE_NOOP(
+            "Form2ZFC", "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!"),
     };
     QString text;
     for (const char *paragraph : paragraphs)

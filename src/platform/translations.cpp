@@ -16,7 +16,8 @@ const QString folder = QStringLiteral(":/i18n");
 QStringList languages()
 {
     QStringList found;
-    for (const QString &file : QDir(folder).entryList({ QStringLiteral("zorbly_*.qm") }, QDir::Files, QDir::Name))
+    for (const QString &file :
+        QDir(folder).entryList({ QStringLiteral("zorbly_*.qm") }, QDir::Files, QDir::Name))
         found << file.mid(7, file.size() - 7 - 3);
     return found;
 }
@@ -38,7 +39,7 @@ Installed::Installed(const QLocale &locale)
     // Qt's texts (a text box's menu of Cut, Copy and Paste) in the same language, where the system has
     // them: Debian's qt6-translations-l10n.
     if (m_qt.load(QLocale(m_program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
 }
 

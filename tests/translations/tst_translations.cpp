@@ -24,7 +24,7 @@
 namespace {
 
 const QStringList spoken = { QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                             QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("ru") };
+    QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("ru") };
 
 // Qt keeps this many pixels of a line edit's contents free at either side of its text.
 constexpr int lineEditMargin = 2;
@@ -42,7 +42,8 @@ QRect textRoom(QWidget *control)
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         QStyleOptionFrame option;
         option.initFrom(box);
-        option.lineWidth = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+        option.lineWidth
+            = box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
         const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, box)
                                    .marginsRemoved(box->textMargins());
         return contents.adjusted(lineEditMargin, 0, -lineEditMargin, 0);
@@ -82,9 +83,9 @@ QStringList misfits(QWidget *window)
         // A wrapping label breaks its lines at blanks, and its lines must fit its height; a word wider than
         // the label still overflows it. A line of any other control must fit its width: the font and with
         // it the line's height are the same in every language.
-        const QRect need = wraps
-            ? metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text)
-            : QRect(0, 0, metrics.horizontalAdvance(text), 0);
+        const QRect need = wraps ? metrics.boundingRect(
+                               QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text)
+                                 : QRect(0, 0, metrics.horizontalAdvance(text), 0);
         if (need.width() > room.width() || need.height() > room.height())
             found << QStringLiteral("%1 \"%2\": needs %3 x %4 px, has %5 x %6")
                          .arg(control->objectName(), text)
@@ -219,7 +220,8 @@ void TestTranslations::textsFitTheirBoxes_data()
 void TestTranslations::textsFitTheirBoxes()
 {
     QFETCH(QString, language);
-    const translations::Installed installed { language.isEmpty() ? QLocale(QLocale::English) : QLocale(language) };
+    const translations::Installed installed { language.isEmpty() ? QLocale(QLocale::English)
+                                                                 : QLocale(language) };
     QCOMPARE(installed.language(), language);
 
     FakeHost host;
@@ -325,7 +327,8 @@ void TestTranslations::tsFilesHoldEveryTextTranslated()
     // lupdate reads the marked texts of the source into copies of the .ts files: a text it adds comes in
     // unfinished, a text the program lost is marked vanished.
     const QDir translationsDir(QStringLiteral(ZORBLY_SOURCE_DIR "/translations"));
-    const QStringList files = translationsDir.entryList({ QStringLiteral("zorbly_*.ts") }, QDir::Files, QDir::Name);
+    const QStringList files
+        = translationsDir.entryList({ QStringLiteral("zorbly_*.ts") }, QDir::Files, QDir::Name);
     QStringList languages;
     for (const QString &file : files)
         languages << file.mid(7, file.size() - 7 - 3);
@@ -341,19 +344,20 @@ void TestTranslations::tsFilesHoldEveryTextTranslated()
     }
     QProcess lupdate;
     lupdate.start(QStringLiteral(ZORBLY_LUPDATE),
-                  QStringList { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                                QStringLiteral(ZORBLY_SOURCE_DIR "/src"), QStringLiteral("-ts") }
-                      + copies);
+        QStringList { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+            QStringLiteral(ZORBLY_SOURCE_DIR "/src"), QStringLiteral("-ts") }
+            + copies);
     QVERIFY(lupdate.waitForFinished(120000));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAllStandardError().constData());
+        lupdate.readAllStandardError().constData());
 
     QStringList faults;
     for (const QString &copy : copies)
         for (const QString &fault : unfinishedMessages(copy))
             faults << QFileInfo(copy).fileName() + QStringLiteral(": ") + fault;
     QVERIFY2(faults.isEmpty(),
-             qPrintable(QStringLiteral("run the update_translations target, then translate:\n") + faults.join(u'\n')));
+        qPrintable(
+            QStringLiteral("run the update_translations target, then translate:\n") + faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslations)
