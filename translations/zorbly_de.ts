@@ -589,7 +589,7 @@ application.</source>
         <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
-        <translation>Weiter</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -627,7 +627,7 @@ application.</source>
         <location line="+2"/>
         <source>Play</source>
         <extracomment>Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Дальше</translation>
+        <translation>Пуск</translation>
     </message>
     <message>
         <location line="+3"/>
