@@ -14,7 +14,7 @@
 namespace {
 
 using cards::Problem;
-using themes::Operation;
+using cards::Operation;
 
 constexpr float smallestFraction = 1.0f / 16777216.0f;
 constexpr float largestFraction = 1.0f - smallestFraction;

@@ -4,7 +4,7 @@
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../src/game/form1.cpp" line="+114"/>
+        <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
         <translation>Fim de jogo! Você acertou a nave em %1 das vezes</translation>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/game/form1_controls.cpp" line="+113"/>
+        <location filename="../src/game/form1_controls.cpp" line="+112"/>
         <source>Hits</source>
         <extracomment>Caption over the hits counter: one line of 57 px, Arial 9.75 pt bold.</extracomment>
         <translation>Acertos</translation>
@@ -119,7 +119,7 @@
 <context>
     <name>Form2ZFC</name>
     <message>
-        <location filename="../src/menus/form2zfc.cpp" line="+48"/>
+        <location filename="../src/help/form2zfc.cpp" line="+41"/>
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
@@ -182,7 +182,7 @@ application.</source>
     <name>Form4</name>
     <message>
         <location filename="../src/drill/cards.cpp" line="+119"/>
-        <location filename="../src/drill/form4.cpp" line="+45"/>
+        <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
         <translation>Zorbly Cartões de Matemática 1.0</translation>
@@ -519,7 +519,7 @@ application.</source>
         <translation>ERROS  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_cards.cpp" line="+105"/>
+        <location filename="../src/drill/form4_cards.cpp" line="+113"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
         <translation>Você acertou!</translation>
@@ -531,8 +531,8 @@ application.</source>
         <translation>A resposta certa era:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+103"/>
-        <location filename="../src/menus/form4_menus.cpp" line="+61"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
         <translation>Cartão-resposta</translation>
@@ -709,7 +709,7 @@ application.</source>
         <translation>Parabéns, você acertou todas e pode jogar Vortalon!  Use as setas “esquerda” e “direita” do teclado para se mover e a seta “para cima” para atirar. Você tem 10 disparos: quantas vezes vai acertar a nave inimiga? Boa sorte! Você pode desligar o Vortalon no menu “Jogo”.</translation>
     </message>
     <message>
-        <location filename="../src/menus/form4_menus.cpp" line="-15"/>
+        <location filename="../src/drill/form4_menus.cpp" line="-15"/>
         <source>On</source>
         <translation>Ligado</translation>
     </message>

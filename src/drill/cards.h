@@ -1,11 +1,11 @@
 #pragma once
 
-#include "drill/themes.h"
 #include "platform/vbrandom.h"
 
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,7 +13,12 @@
 // How cards are drawn: no widgets here, only the range texts and the random generator.
 namespace cards {
 
-using themes::Operation;
+/// The operations a card can ask for, in the order of the drill window's option buttons.
+enum class Operation { Addition, Subtraction, Multiplication, Division };
+
+/// How many operations there are: every table indexed by an operation has this many rows. Division stays
+/// last.
+inline constexpr std::size_t operationCount = static_cast<std::size_t>(Operation::Division) + 1;
 
 /// The numbers a range draw can give for the whole range `range` (already floored): 0 to range - 1 for a
 /// range of 1 or more, range to 0 for a negative one, and 0 for 0.

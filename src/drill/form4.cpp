@@ -25,8 +25,6 @@ namespace {
 constexpr double clientWidth = 8985;
 constexpr double clientHeight = 7005;
 
-constexpr std::int16_t enterKey = 13;
-
 // Key code 13: Return or the keypad's Enter, alone or with Shift. With Ctrl, Alt or the system key it
 // gives another code or none.
 bool isEnter(const QKeyEvent *key)
@@ -66,15 +64,15 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     m_random.reseed(platform::host().clockSeed());
-    RewardGameOption = 1;
-    Module1::GameSoundOption = 1;
-    Module1::GameSpeedOption = 1;
-    CardSoundOption = 1;
-    MessageOption = 1;
-    txtCountDown->setText(QStringLiteral("30"));
+    RewardGameOption = Module1::optionOn;
+    Module1::GameSoundOption = Module1::optionOn;
+    Module1::GameSpeedOption = Module1::speedSlow;
+    CardSoundOption = Module1::optionOn;
+    MessageOption = Module1::optionOn;
+    txtCountDown->setText(timedGameSeconds);
     rbtnAddition->setChecked(true);
-    txtNumber1->setText(QStringLiteral("10"));
-    txtNumber2->setText(QStringLiteral("10"));
+    txtNumber1->setText(defaultRange);
+    txtNumber2->setText(defaultRange);
     //: Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.
     txtlblversion->setText(tr("VERSION 1.0"));
 }

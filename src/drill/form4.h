@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/cards.h"
+#include "drill/themes.h"
 #include "platform/vbrandom.h"
 
 #include <QCoreApplication>
@@ -43,10 +44,18 @@ public:
     std::int16_t CorrectAnswer = 0;
     std::int16_t WrongCount = 0;
 
-    // Option flags of this window: 1 on, 2 off.
+    // Option flags of this window: Module1::optionOn or Module1::optionOff.
     std::int16_t RewardGameOption = 0;
     std::int16_t CardSoundOption = 0;
     std::int16_t MessageOption = 0;
+
+    /// What the countdown box holds for a timed game, and for no countdown at all.
+    static constexpr QLatin1StringView timedGameSeconds { "30" };
+    static constexpr QLatin1StringView noCountdown { "0" };
+    /// What each range box holds at load and after a reset.
+    static constexpr QLatin1StringView defaultRange { "10" };
+    /// The key code the key-press handlers act on: Enter.
+    static constexpr std::int16_t enterKey = 13;
 
     /// The maker's web site, opened by Help > Website and by the maker label.
     static constexpr const char *makerSite = "https://www.corvelpublications.com/";
@@ -55,7 +64,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Building and loading the window (form4.cpp, form4_controls.cpp, menus/form4_menus.cpp).
+    // Building and loading the window (form4.cpp, form4_controls.cpp, form4_menus.cpp).
     void buildControls();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
@@ -79,6 +88,8 @@ private:
     cards::Draw GenerateDivision();
     void Condition();
     cards::Operation selectedOperation() const;
+    /// The option button of each operation, in the order of cards::Operation.
+    std::array<QRadioButton *, cards::operationCount> operationButtons() const;
     void applyTheme(const themes::Theme &theme);
 
     // Answers (form4_answers.cpp).
@@ -119,7 +130,7 @@ private:
     void Clear();
     void resetScoreAndCard();
 
-    // Menus, help, About and the web site (menus/form4_menus.cpp).
+    // Menus, help, About and the web site (form4_menus.cpp).
     void mnuExit_Click();
     void mnuFlashSoundon_Click();
     void mnuFlashSoundOff_Click();

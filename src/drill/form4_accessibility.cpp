@@ -99,7 +99,7 @@ void Form4::announceVerdict(bool scored)
     // the only time they change, so that the child hears them without leaving the answer box.
     if (!scored)
         return;
-    if (MessageOption == 1)
+    if (MessageOption == Module1::optionOn)
         m_announcer->say(txtMessage->text());
     m_announcer->say(
         tr("%1 right, %2 wrong.").arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));

@@ -55,7 +55,7 @@ void Form4::CheckAnswer()
         Condition();
         readTypedAnswer();
         if (typedAnswerIsRight()) {
-            if (CardSoundOption == 1)
+            if (CardSoundOption == Module1::optionOn)
                 Module1::PlayTadaSound();
             ShowFeedback();
             //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
@@ -63,7 +63,7 @@ void Form4::CheckAnswer()
             txtMessage->setText(tr("Good job..you got it right!!"));
             Module1::RightCount = vb::countUp(Module1::RightCount);
         } else {
-            if (CardSoundOption == 1)
+            if (CardSoundOption == Module1::optionOn)
                 Module1::PlayUhOhSound();
             ShowFeedback();
             //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
@@ -83,7 +83,7 @@ void Form4::CheckAnswer()
 
 void Form4::ShowFeedback()
 {
-    if (MessageOption == 1) {
+    if (MessageOption == Module1::optionOn) {
         txtMessage->setVisible(true);
         vb::setEnabled(Timer1, true); // on already: its period runs on
     }
@@ -91,7 +91,7 @@ void Form4::ShowFeedback()
 
 void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != enterKey)
         return;
     vb::setEnabled(Timer3, true);
     readTypedAnswer();

@@ -12,14 +12,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+std::array<QRadioButton *, cards::operationCount> Form4::operationButtons() const
+{
+    QRadioButton *const buttons[] = { rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision };
+    static_assert(std::extent_v<decltype(buttons)> == cards::operationCount, "one button for each operation");
+    return std::to_array(buttons);
+}
+
 cards::Operation Form4::selectedOperation() const
 {
-    if (rbtnAddition->isChecked())
-        return cards::Operation::Addition;
-    if (rbtnSubtraction->isChecked())
-        return cards::Operation::Subtraction;
-    if (rbtnMultiplication->isChecked())
-        return cards::Operation::Multiplication;
+    const auto buttons = operationButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked())
+            return static_cast<cards::Operation>(i);
+    }
+    // The buttons form one exclusive group and the load checks Addition: one is always checked.
+    Q_ASSERT_X(false, "Form4::selectedOperation", "no operation chosen");
     return cards::Operation::Division;
 }
 

@@ -13,14 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using controls::blue;
 using controls::place;
+using controls::red;
+using controls::silver;
+using controls::white;
 
 namespace {
-
-const QColor blue(0, 0, 255);
-const QColor red(255, 0, 0);
-const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
 
 QFont arial(double points)
 {
@@ -256,11 +255,13 @@ void Form4::buildControls()
     rbtnMultiplication = place<QRadioButton>(client, "rbtnMultiplication", 240, 885, 255, 255);
     rbtnDivision = place<QRadioButton>(client, "rbtnDivision", 240, 1200, 255, 375);
     auto *operations = new QButtonGroup(this);
-    for (QRadioButton *option : { rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision }) {
+    QList<QAbstractButton *> column;
+    for (QRadioButton *option : operationButtons()) {
         operations->addButton(option);
         controls::setBackColor(option, blue);
+        column << option;
     }
-    controls::arrowsAlongColumn({ rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision });
+    controls::arrowsAlongColumn(column);
     txtNumber1 = textBox(client, "txtNumber1", 960, 1800, 840, 465, sansSerif(13.5, true), centre);
     txtNumber2 = textBox(client, "txtNumber2", 960, 2520, 840, 465, sansSerif(13.5, true), centre);
 

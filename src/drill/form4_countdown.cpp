@@ -50,8 +50,8 @@ void Form4::Timer3_Tick()
         tr("Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong").arg(right, wrong));
     Clear();
     HidePreviousCard();
-    txtCountDown->setText(QStringLiteral("30"));
-    if (RewardGameOption == 1) {
+    txtCountDown->setText(timedGameSeconds);
+    if (RewardGameOption == Module1::optionOn) {
         platform::messageBox(
             //: Caption of the box before the reward game; Vortalon is the game's name.
             this, tr("Are you ready to play Vortalon?"),
@@ -67,7 +67,7 @@ void Form4::Timer3_Tick()
 
 void Form4::txtCountDown_KeyPress(std::int16_t keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != enterKey)
         return;
     StartFlash();
     vb::setEnabled(Timer3, true);
@@ -102,15 +102,15 @@ void Form4::btnPlay_Click()
 
 void Form4::btnNewGame_Click()
 {
-    if (RewardGameOption == 1) {
-        txtCountDown->setText(QStringLiteral("30"));
-        txtNumber1->setText(QStringLiteral("10"));
-        txtNumber2->setText(QStringLiteral("10"));
+    if (RewardGameOption == Module1::optionOn) {
+        txtCountDown->setText(timedGameSeconds);
+        txtNumber1->setText(defaultRange);
+        txtNumber2->setText(defaultRange);
         resetScoreAndCard();
         HidePreviousCard();
         vb::setEnabled(Timer3, true);
     } else {
-        txtCountDown->setText(QStringLiteral("0"));
+        txtCountDown->setText(noCountdown);
         vb::setEnabled(Timer3, false);
         Clear();
         HidePreviousCard();
@@ -120,10 +120,10 @@ void Form4::btnNewGame_Click()
 
 void Form4::Clear()
 {
-    txtCountDown->setText(QStringLiteral("0"));
+    txtCountDown->setText(noCountdown);
     if (!rbtnDivision->isChecked()) {
-        txtNumber1->setText(QStringLiteral("10"));
-        txtNumber2->setText(QStringLiteral("10"));
+        txtNumber1->setText(defaultRange);
+        txtNumber2->setText(defaultRange);
     }
     resetScoreAndCard();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "drill/cards.h"
+
 #include <QLatin1StringView>
 
-#include <array>
 #include <cstdint>
+#include <iterator>
 
 // The colours and operator each operation gives the drill window when one of its cards is drawn.
 namespace themes {
-
-enum class Operation { Addition, Subtraction, Multiplication, Division };
 
 /// A colour as red, green and blue parts, 0 to 255.
 struct Rgb
@@ -25,14 +25,17 @@ struct Theme
     QLatin1StringView op; // written into the operator box
 };
 
-inline const Theme &of(Operation op)
+/// One theme for each operation, in the order of cards::Operation.
+inline constexpr Theme table[] = {
+    { Rgb{0, 0, 255}, Rgb{255, 255, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("+") },
+    { Rgb{255, 0, 0}, Rgb{0, 0, 255}, Rgb{0, 0, 255}, Rgb{0, 255, 0}, QLatin1StringView("-") },
+    { Rgb{255, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("x") },
+    { Rgb{255, 0, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("/") },
+};
+static_assert(std::size(table) == cards::operationCount, "one theme for each operation");
+
+inline const Theme &of(cards::Operation op)
 {
-    static const std::array<Theme, 4> table { {
-        { Rgb{0, 0, 255}, Rgb{255, 255, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("+") },
-        { Rgb{255, 0, 0}, Rgb{0, 0, 255}, Rgb{0, 0, 255}, Rgb{0, 255, 0}, QLatin1StringView("-") },
-        { Rgb{255, 255, 0}, Rgb{0, 0, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("x") },
-        { Rgb{255, 0, 255}, Rgb{0, 0, 255}, Rgb{255, 0, 0}, Rgb{0, 255, 0}, QLatin1StringView("/") },
-    } };
     return table[static_cast<std::size_t>(op)];
 }
 

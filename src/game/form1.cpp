@@ -3,6 +3,7 @@
 #include "game/picturebox.h"
 #include "game/sprites.h"
 #include "platform/accessibility.h"
+#include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbnumber.h"
@@ -18,17 +19,17 @@ using platform::ArrowKey;
 namespace {
 
 // The loaded game window. Cleared as soon as the window closes, before Qt deletes it.
-QPointer<Form1> loaded;
+controls::LoadedWindow<Form1> loaded;
 
 void playFire()
 {
-    if (Module1::GameSoundOption == 1)
+    if (Module1::GameSoundOption == Module1::optionOn)
         Module1::PlayFireSound();
 }
 
 void playExplosion()
 {
-    if (Module1::GameSoundOption == 1)
+    if (Module1::GameSoundOption == Module1::optionOn)
         Module1::PlayExplosionSound();
 }
 
@@ -36,21 +37,16 @@ void playExplosion()
 
 Form1 *Form1::open()
 {
-    if (!loaded) {
-        loaded = new Form1;
-        // A new game starts with the keys as they are now: presses made before it, in the drill or while
-        // the last game's end message was up, are not its own.
-        platform::host().forgetKeyPresses();
-        loaded->Form_Load();
-    }
-    Form1 *window = loaded;
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return loaded.open([] { return new Form1; },
+        [](Form1 *window) {
+            // A new game starts with the keys as they are now: presses made before it, in the drill or
+            // while the last game's end message was up, are not its own.
+            platform::host().forgetKeyPresses();
+            window->Form_Load();
+        });
 }
 
-Form1 *Form1::current() { return loaded; }
+Form1 *Form1::current() { return loaded.get(); }
 
 Form1::Form1()
     : QWidget(nullptr)
@@ -67,8 +63,7 @@ void Form1::closeEvent(QCloseEvent *event)
     // Unloading: nothing of the game runs after this; Qt deletes the window once control is back in
     // the event loop.
     stopTimers();
-    if (loaded == this)
-        loaded = nullptr;
+    loaded.unload(this);
     event->accept();
 }
 
@@ -221,7 +216,7 @@ void Form1::endGame(const QString &text)
     //: Caption of the game's end messages.
     platform::messageBox(this, tr("Thanks for playing Vortalon"), text);
     // The window may have been closed meanwhile (File > Exit closes every window).
-    if (self && loaded == self)
+    if (self && loaded.get() == self)
         close();
 }
 

@@ -11,16 +11,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using controls::black;
+using controls::darkRed;
 using controls::place;
+using controls::silver;
+using controls::white;
 using game::CircleShape;
 using game::PictureBox;
 
 namespace {
-
-const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
-const QColor silver(192, 192, 192);
-const QColor darkRed(192, 0, 0);
 
 // The platform's own colour of a picture box with no colour set.
 QColor defaultBack() { return QApplication::palette().color(QPalette::Button); }

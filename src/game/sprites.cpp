@@ -1,6 +1,7 @@
 #include "game/sprites.h"
 
 #include "platform/vbnumber.h"
+#include "sound/module1.h"
 
 #include <cmath>
 
@@ -65,11 +66,11 @@ float beamRestartTop(float enemyTop) { return enemyTop + beamRestartBelowEnemy; 
 int beamIntervalMs(std::int16_t gameSpeed)
 {
     switch (gameSpeed) {
-    case 1:
+    case Module1::speedSlow:
         return 50;
-    case 3:
+    case Module1::speedMedium:
         return 35;
-    case 2:
+    case Module1::speedFast:
         return 20;
     default:
         return 22;

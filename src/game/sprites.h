@@ -43,6 +43,32 @@ constexpr float beamColumnOffset = 240; // the beam's left, from the enemy ship'
 constexpr float beamStep = 80; // twips per tick of tmrUfoBeamShot, downward
 constexpr float beamRestartBelowEnemy = 200; // a new drop starts this far below the enemy ship's top
 
+// Where the game window's control table puts the field and the sprites at load, in twips.
+constexpr float playFieldWidth = 5000;
+constexpr float playFieldHeight = 3000;
+constexpr float enemyLoadLeft = 240;
+constexpr float enemyLoadTop = 480;
+constexpr float beamLoadTop = 600;
+
+/// True when whole steps of `step` lead from `from` to `to` exactly, so that a place compared with `to`
+/// for equality is met rather than passed.
+constexpr bool stepsMeet(float from, float to, float step)
+{
+    const float steps = (to - from) / step;
+    return steps >= 0 && steps == static_cast<float>(static_cast<long>(steps));
+}
+
+// The flights and the patrol end where a place equals a limit: each step must divide its distance exactly,
+// or the missile, the beam or the saucer would pass its limit and never stop or turn.
+static_assert(stepsMeet(0, missileLaunchTop, missileStep), "a missile's climb meets the top");
+static_assert(
+    stepsMeet(enemyLoadLeft, playFieldWidth - enemyTurnMargin, enemyStep), "the patrol meets its right end");
+static_assert(stepsMeet(0, enemyLoadLeft, enemyStep), "the patrol meets its left end");
+static_assert(stepsMeet(0, playFieldWidth - enemyTurnMargin, enemyStep), "a new saucer meets the right end");
+static_assert(stepsMeet(beamLoadTop, playFieldHeight, beamStep), "the first drop meets the bottom");
+static_assert(stepsMeet(enemyLoadTop + beamRestartBelowEnemy, playFieldHeight, beamStep),
+    "a new drop meets the bottom");
+
 /// The shot that ends the game when Up is pressed once more: ten count, the eleventh is a bonus.
 constexpr std::int16_t lastShot = 11;
 

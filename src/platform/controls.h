@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -14,6 +15,14 @@ class QLineEdit;
 
 // Helpers for building windows from their control tables: places in twips, colours, lines.
 namespace controls {
+
+// The colours the control tables name.
+inline const QColor black(0, 0, 0);
+inline const QColor white(255, 255, 255);
+inline const QColor silver(192, 192, 192);
+inline const QColor blue(0, 0, 255);
+inline const QColor red(255, 0, 0);
+inline const QColor darkRed(192, 0, 0);
 
 /// A new control of kind W on `parent`, named `name`, at a rectangle given in twips; `args` follow the
 /// parent into W's constructor.
@@ -46,6 +55,42 @@ void shareFocus(QWidget *first, QWidget *second);
 /// style moves only towards a button that lies in the key's direction), choosing the button a child lands
 /// on when the one left was chosen.
 void arrowsAlongColumn(const QList<QAbstractButton *> &column);
+
+/// The one loaded window of kind W, for a window of which at most one is open. It is forgotten as the
+/// window closes, so the next open() loads a fresh one even before Qt has deleted the last.
+template <typename W>
+class LoadedWindow
+{
+public:
+    /// The loaded window, or nullptr.
+    W *get() const { return m_window; }
+
+    /// Loads a window when none is loaded: `make()` creates it and `load(window)` runs once it is the loaded
+    /// one. Then shows it without waiting, brings it to the front and activates it.
+    template <typename Make, typename Load>
+    W *open(Make make, Load load)
+    {
+        if (!m_window) {
+            m_window = make();
+            load(m_window.data());
+        }
+        W *window = m_window;
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+
+    /// Forgets `window` if it is the loaded one; call it as the window closes.
+    void unload(const W *window)
+    {
+        if (m_window == window)
+            m_window = nullptr;
+    }
+
+private:
+    QPointer<W> m_window;
+};
 
 /// A window's client area, painted in a background colour of its own. A palette set on it would be handed
 /// down to every control on it, each getting a new palette at every change of colour, and with it new

@@ -1,10 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
-#if __has_include(<QFont>) // the pure libraries see QtCore only
-#include <QFont>
-#endif
 
 #include <cmath>
 
@@ -26,7 +24,6 @@ inline QRect rect(double left, double top, double width, double height)
     return { toDip(left), toDip(top), toDip(width), toDip(height) };
 }
 
-#if __has_include(<QFont>)
 /// A font of `points` points (1/72 inch) sized in pixels, so it does not depend on the screen's dpi.
 inline QFont font(const QString &family, double points, bool bold)
 {
@@ -35,6 +32,5 @@ inline QFont font(const QString &family, double points, bool bold)
     f.setBold(bold);
     return f;
 }
-#endif
 
 } // namespace twips

@@ -47,15 +47,4 @@ void Timer::timerEvent(QTimerEvent *event)
     QTimer::timerEvent(event);
 }
 
-void setEnabled(QTimer *timer, bool on)
-{
-    if (auto *vbTimer = dynamic_cast<Timer *>(timer)) {
-        vbTimer->setOn(on);
-    } else if (on && !timer->isActive()) {
-        timer->start();
-    } else if (!on && timer->isActive()) {
-        timer->stop();
-    }
-}
-
 } // namespace vb

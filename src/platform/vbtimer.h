@@ -32,7 +32,10 @@ private:
     int m_asked = 0;
 };
 
-/// Switches a window's timer on or off by the rules above (for a plain QTimer: starts it only if stopped).
-void setEnabled(QTimer *timer, bool on);
+/// Switches a window's timer on or off by the rules above.
+inline void setEnabled(Timer *timer, bool on)
+{
+    timer->setOn(on);
+}
 
 } // namespace vb

@@ -5,9 +5,18 @@
 // State both windows share, and the program's four sounds.
 namespace Module1 {
 
-/// Sounds of the reward game: 1 on, 2 off.
+/// The values of an on/off option flag: this one and the drill window's.
+inline constexpr std::int16_t optionOn = 1;
+inline constexpr std::int16_t optionOff = 2;
+
+/// The values of GameSpeedOption.
+inline constexpr std::int16_t speedSlow = 1;
+inline constexpr std::int16_t speedFast = 2;
+inline constexpr std::int16_t speedMedium = 3;
+
+/// Sounds of the reward game: optionOn or optionOff.
 inline std::int16_t GameSoundOption = 0;
-/// Pace of the reward game: 1 slow, 2 fast, 3 medium.
+/// Pace of the reward game: speedSlow, speedFast or speedMedium.
 inline std::int16_t GameSpeedOption = 0;
 /// Right answers in the current timed game.
 inline std::int16_t RightCount = 0;

@@ -146,32 +146,22 @@ private:
     /// The sum on the card, read from the card as the child reads it.
     QString sumOnCard() const;
 
-    std::unique_ptr<KeyboardHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_watcher;
-    std::unique_ptr<Form4> m_drill;
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
 void TestAccessibility::init()
 {
-    m_host = std::make_unique<KeyboardHost>();
-    m_watcher = std::make_unique<MessageBoxWatcher>();
+    auto host = std::make_unique<KeyboardHost>();
+    host->nextSeed = 1; // the first cards are 6 + 2 and 7 + 3
+    m_drill = std::make_unique<drilltest::Drill>(std::move(host));
     // Message boxes are closed with the Enter key.
-    m_watcher->autoClose = false;
-    m_watcher->onShown = [](QMessageBox *box) {
+    m_drill->boxes.autoClose = false;
+    m_drill->boxes.onShown = [](QMessageBox *box) {
         QTimer::singleShot(0, box, [box] { QTest::keyClick(box, Qt::Key_Return); });
     };
-    m_host->nextSeed = 1; // the first cards are 6 + 2 and 7 + 3
-    Module1::RightCount = 0; // program-wide, left over from the test before
-    m_drill = std::make_unique<Form4>();
 }
 
-void TestAccessibility::cleanup()
-{
-    drilltest::closeOtherWindows();
-    m_drill.reset();
-    m_watcher.reset();
-    m_host.reset();
-}
+void TestAccessibility::cleanup() { m_drill.reset(); }
 
 QObject *TestAccessibility::window(const QString &name)
 {
@@ -179,14 +169,14 @@ QObject *TestAccessibility::window(const QString &name)
         return Form2ZFC::open();
     if (name == u"game")
         return Form1::open();
-    return m_drill.get();
+    return m_drill->form;
 }
 
 void TestAccessibility::activateDrill()
 {
-    m_drill->show();
-    m_drill->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_drill.get()));
+    m_drill->form->show();
+    m_drill->form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_drill->form));
 }
 
 void TestAccessibility::press(int key, Qt::KeyboardModifiers modifiers)
@@ -218,8 +208,8 @@ void TestAccessibility::tabTo(const char *name)
 
 QString TestAccessibility::sumOnCard() const
 {
-    const int top = windowtest::text(m_drill.get(), "txtlblNumber1").toInt();
-    const int bottom = windowtest::text(m_drill.get(), "txtlblNumber2").toInt();
+    const int top = windowtest::text(m_drill->form, "txtlblNumber1").toInt();
+    const int bottom = windowtest::text(m_drill->form, "txtlblNumber2").toInt();
     return QString::number(top + bottom);
 }
 
@@ -310,10 +300,10 @@ void TestAccessibility::namesAndValues()
     QFETCH(int, role);
     QFETCH(QString, accessibleName);
     QFETCH(QString, value);
-    windowtest::click(m_drill.get(), "btnShowPreviousCard");
-    windowtest::click(m_drill.get(), "btnStart");
-    drilltest::answer(m_drill.get(), true);
-    QCOMPARE(windowtest::text(m_drill.get(), "txtlblNumber1"), QStringLiteral("7"));
+    windowtest::click(m_drill->form, "btnShowPreviousCard");
+    windowtest::click(m_drill->form, "btnStart");
+    drilltest::answer(m_drill->form, true);
+    QCOMPARE(windowtest::text(m_drill->form, "txtlblNumber1"), QStringLiteral("7"));
 
     auto *widget = windowtest::child<QWidget>(window(name), qPrintable(control));
     QVERIFY(widget);
@@ -410,7 +400,7 @@ void TestAccessibility::reachableControlsHaveDistinctNamesAndDescriptions()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, together);
-    Form4 *drill = m_drill.get();
+    Form4 *drill = m_drill->form;
     for (const QString &step : steps) {
         const QByteArray name = step.section(u' ', 1).toLatin1();
         if (step.startsWith(u"click "))
@@ -483,7 +473,7 @@ void TestAccessibility::drillSpeaksVerdictsAndCards()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, spoken);
-    Form4 *drill = m_drill.get();
+    Form4 *drill = m_drill->form;
     drill->show();
     auto *answerBox = windowtest::child<QLineEdit>(drill, "txtAnswer");
     for (const QString &step : steps) {
@@ -509,6 +499,7 @@ void TestAccessibility::drillSpeaksVerdictsAndCards()
 void TestAccessibility::gameSpeaksShotsAndHits()
 {
     QPointer<Form1> game = Form1::open();
+    windowtest::stopTimers(game); // nothing moves while the window becomes active: the test ticks itself
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
     press(Qt::Key_Up);
@@ -554,7 +545,7 @@ void TestAccessibility::enterPressesTheFocusedButton()
     QFETCH(bool, held);
     QFETCH(bool, pressed);
     activateDrill();
-    auto *target = windowtest::child<QPushButton>(m_drill.get(), qPrintable(button));
+    auto *target = windowtest::child<QPushButton>(m_drill->form, qPrintable(button));
     target->setFocus();
     QSignalSpy clicks(target, &QAbstractButton::clicked);
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), held);
@@ -588,7 +579,7 @@ void TestAccessibility::tabReachesEveryControlInOrder()
 
     // Nothing the mouse can act on is left out: every shown button, editable box and the operation.
     QStringList missing;
-    for (QWidget *control : m_drill->centralWidget()->findChildren<QWidget *>()) {
+    for (QWidget *control : m_drill->form->centralWidget()->findChildren<QWidget *>()) {
         const bool actedOn = qobject_cast<QPushButton *>(control) || qobject_cast<QRadioButton *>(control)
             || control->focusPolicy() != Qt::NoFocus;
         const auto *option = qobject_cast<QRadioButton *>(control);
@@ -608,7 +599,7 @@ void TestAccessibility::arrowKeysChooseTheOperation()
     activateDrill();
     tabTo("rbtnAddition");
     const auto checked = [this](const char *name) {
-        return windowtest::child<QRadioButton>(m_drill.get(), name)->isChecked();
+        return windowtest::child<QRadioButton>(m_drill->form, name)->isChecked();
     };
     press(Qt::Key_Down);
     QCOMPARE(focused(), QStringLiteral("rbtnSubtraction"));
@@ -644,7 +635,7 @@ void TestAccessibility::arrowKeysChooseTheOperation()
     QCOMPARE(focused(), QStringLiteral("rbtnMultiplication"));
     tabTo("btnStart");
     press(Qt::Key_Space);
-    QCOMPARE(windowtest::text(m_drill.get(), "txtOperator"), QStringLiteral("x"));
+    QCOMPARE(windowtest::text(m_drill->form, "txtOperator"), QStringLiteral("x"));
 }
 
 void TestAccessibility::spaceOnATakingTurnsButtonLeavesFocusOnItsTwin_data()
@@ -667,17 +658,17 @@ void TestAccessibility::spaceOnATakingTurnsButtonLeavesFocusOnItsTwin()
     press(Qt::Key_Return); // a card to turn over
     tabTo(qPrintable(first));
     press(Qt::Key_Space);
-    QVERIFY(windowtest::hidden(m_drill.get(), qPrintable(first)));
+    QVERIFY(windowtest::hidden(m_drill->form, qPrintable(first)));
     QCOMPARE(focused(), second);
     press(Qt::Key_Space);
-    QVERIFY(windowtest::hidden(m_drill.get(), qPrintable(second)));
+    QVERIFY(windowtest::hidden(m_drill->form, qPrintable(second)));
     QCOMPARE(focused(), first);
 }
 
 void TestAccessibility::timedGamePlayedWithKeysOnly()
 {
     activateDrill();
-    auto *drill = m_drill.get();
+    Form4 *drill = m_drill->form;
 
     // A three-second game, started with Enter in the countdown box.
     QCOMPARE(focused(), QStringLiteral("txtCountDown"));
@@ -711,10 +702,11 @@ void TestAccessibility::timedGamePlayedWithKeysOnly()
     // game opens.
     for (int second = 0; second < 3; ++second)
         windowtest::tick(drill, "Timer3");
-    QCOMPARE(m_watcher->captions(),
+    QCOMPARE(m_drill->boxes.captions(),
         QStringList({ QStringLiteral("Game Over"), QStringLiteral("Are you ready to play Vortalon?") }));
     QPointer<Form1> game = Form1::current();
     QVERIFY(game);
+    windowtest::stopTimers(game); // nothing moves while the window becomes active: the test ticks itself
     game->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game));
 
@@ -732,17 +724,17 @@ void TestAccessibility::timedGamePlayedWithKeysOnly()
     }
     // The shots box goes back to 10 at the end, which is no shot: what was heard last stays the shot.
     QString heardAtTheEnd;
-    const auto closeWithEnter = m_watcher->onShown;
-    m_watcher->onShown = [&](QMessageBox *box) {
+    const auto closeWithEnter = m_drill->boxes.onShown;
+    m_drill->boxes.onShown = [&](QMessageBox *box) {
         heardAtTheEnd = announcement(game);
         closeWithEnter(box);
     };
     press(Qt::Key_Up);
     windowtest::tick(game, "Timer1");
     QCOMPARE(heardAtTheEnd, QStringLiteral("Shot 11."));
-    QCOMPARE(m_watcher->captions().size(), 3);
-    QCOMPARE(m_watcher->captions().last(), QStringLiteral("Thanks for playing Vortalon"));
-    QVERIFY(m_watcher->texts().last().startsWith(u"Game Over! You hit the spaceship "));
+    QCOMPARE(m_drill->boxes.captions().size(), 3);
+    QCOMPARE(m_drill->boxes.captions().last(), QStringLiteral("Thanks for playing Vortalon"));
+    QVERIFY(m_drill->boxes.texts().last().startsWith(u"Game Over! You hit the spaceship "));
     QVERIFY(!Form1::current());
 }
 

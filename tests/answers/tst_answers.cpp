@@ -1,6 +1,6 @@
 // Entering and checking answers in the drill window: the keypad, the Enter key, the three submit buttons,
 // the stale-card test, the feedback message and sounds, and the counters.
-#include "drill.h"
+#include "drilltest.h"
 #include "platform/vbnumber.h"
 #include "sound/module1.h"
 
@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <string_view>
+
+using drilltest::Drill;
+using drilltest::enterKey;
 
 namespace {
 
@@ -184,11 +187,11 @@ void TestAnswers::staleCardScoresNothing()
 
     Drill d;
     d.start("rbtnAddition");
-    QVERIFY2(d.window.TopNumber != 0 || d.window.BottomNumber != 0, "a 0 + 0 card is never stale");
+    QVERIFY2(d.form->TopNumber != 0 || d.form->BottomNumber != 0, "a 0 + 0 card is never stale");
     if (reset == QStringLiteral("btnStop"))
         d.press("btnStop");
     else
-        windowtest::choose(&d.window, "mnuClear");
+        windowtest::choose(d.form, "mnuClear");
     QCOMPARE(d.text("txtlblNumber1"), QString());
     QCOMPARE(d.text("txtlblRight"), QString());
 
@@ -196,18 +199,18 @@ void TestAnswers::staleCardScoresNothing()
     d.submit(way);
 
     QCOMPARE(Module1::RightCount, std::int16_t(0));
-    QCOMPARE(d.window.WrongCount, std::int16_t(0));
+    QCOMPARE(d.form->WrongCount, std::int16_t(0));
     QCOMPARE(d.text("txtlblRight"), QStringLiteral("RIGHT  0"));
     QCOMPARE(d.text("txtlblWrong"), QStringLiteral("WRONG  0"));
     QCOMPARE(d.host.sounds, QStringList());
     QCOMPARE(d.text("txtMessage"), QString());
     // Only the Enter key reads the box before the stale-card test; the previous card shows what it read.
-    QCOMPARE(d.window.TypedAnswer, std::int16_t(typedAnswer));
+    QCOMPARE(d.form->TypedAnswer, std::int16_t(typedAnswer));
     QCOMPARE(d.text("txtlblPreviousAnswer"), QString::number(typedAnswer));
     // A new card all the same.
     QCOMPARE(d.text("txtOperator"), QStringLiteral("+"));
-    QCOMPARE(d.text("txtlblNumber1"), vb::numberText(d.window.TopNumber));
-    QCOMPARE(d.text("txtlblNumber2"), vb::numberText(d.window.BottomNumber));
+    QCOMPARE(d.text("txtlblNumber1"), vb::numberText(d.form->TopNumber));
+    QCOMPARE(d.text("txtlblNumber2"), vb::numberText(d.form->BottomNumber));
     QCOMPARE(d.text("txtAnswer"), QStringLiteral(" "));
 }
 
@@ -233,7 +236,7 @@ void TestAnswers::staleWhenEitherNumberDiffers()
     d.press("btnStop");
     d.press("btnEnter");
     QCOMPARE(Module1::RightCount, std::int16_t(0));
-    QCOMPARE(d.window.WrongCount, std::int16_t(0));
+    QCOMPARE(d.form->WrongCount, std::int16_t(0));
     QCOMPARE(d.text("txtlblRight"), QStringLiteral("RIGHT  0"));
     QCOMPARE(d.host.sounds, QStringList());
 }
@@ -286,11 +289,11 @@ void TestAnswers::nextAndNextCardAnswerTheNewCard()
     d.submit(way);
     QCOMPARE(Module1::RightCount, std::int16_t(1));
 
-    const int newTop = d.window.TopNumber, newBottom = d.window.BottomNumber;
+    const int newTop = d.form->TopNumber, newBottom = d.form->BottomNumber;
     QVERIFY(!division || newBottom != 0);
     const int newAnswer = division ? newTop / newBottom : newTop * newBottom;
     QVERIFY2(newAnswer != oldAnswer, "the new card has the old answer; pick another card");
-    QCOMPARE(d.window.CorrectAnswer, std::int16_t(recomputed ? newAnswer : oldAnswer));
+    QCOMPARE(d.form->CorrectAnswer, std::int16_t(recomputed ? newAnswer : oldAnswer));
 }
 
 void TestAnswers::blankCardCountsRightBeforeFirstCard_data()
@@ -323,7 +326,7 @@ void TestAnswers::divisionByZeroKeepsCorrectAnswer()
     Drill d;
     d.start("rbtnAddition");
     d.showCard(7, 0);
-    d.window.CorrectAnswer = 7;
+    d.form->CorrectAnswer = 7;
     d.select("rbtnDivision");
     d.type(QStringLiteral("7"));
     d.press("btnEnter");
@@ -359,9 +362,9 @@ void TestAnswers::answerIsReadLeniently()
     d.type(typed);
     QCOMPARE(d.text("txtAnswer"), typed);
     d.submit(enterKey);
-    QCOMPARE(d.window.TypedAnswer, std::int16_t(value));
+    QCOMPARE(d.form->TypedAnswer, std::int16_t(value));
     QCOMPARE(Module1::RightCount, std::int16_t(1));
-    QCOMPARE(d.window.WrongCount, std::int16_t(0));
+    QCOMPARE(d.form->WrongCount, std::int16_t(0));
     QCOMPARE(d.text("txtlblPreviousAnswer"), QString::number(value));
 }
 
@@ -375,7 +378,7 @@ void TestAnswers::counterTextsHaveTwoBlanks()
         d.press("btnEnter");
     }
     QCOMPARE(Module1::RightCount, std::int16_t(3));
-    QCOMPARE(d.window.WrongCount, std::int16_t(2));
+    QCOMPARE(d.form->WrongCount, std::int16_t(2));
     QCOMPARE(d.text("txtlblRight"), QStringLiteral("RIGHT  3"));
     QCOMPARE(d.text("txtlblWrong"), QStringLiteral("WRONG  2"));
 }
@@ -405,10 +408,10 @@ void TestAnswers::feedbackFollowsOptions()
     QFETCH(QStringList, sounds);
 
     Drill d;
-    windowtest::tick(&d.window, "Timer1"); // hides the empty message box shown at start
+    windowtest::tick(d.form, "Timer1"); // hides the empty message box shown at start
     QVERIFY(d.hidden("txtMessage"));
-    d.window.MessageOption = std::int16_t(messageOption);
-    d.window.CardSoundOption = std::int16_t(cardSoundOption);
+    d.form->MessageOption = std::int16_t(messageOption);
+    d.form->CardSoundOption = std::int16_t(cardSoundOption);
 
     d.showCard(6, 3);
     d.type(right ? QStringLiteral("9") : QStringLiteral("8"));
@@ -429,7 +432,7 @@ void TestAnswers::timer1HidesMessage()
     d.press("btnEnter");
     QVERIFY(!d.hidden("txtMessage"));
     QVERIFY(d.timerOn("Timer1"));
-    windowtest::tick(&d.window, "Timer1");
+    windowtest::tick(d.form, "Timer1");
     QVERIFY(d.hidden("txtMessage"));
     QCOMPARE(d.text("txtMessage"), goodJob);
     QVERIFY(d.timerOn("Timer1"));
@@ -456,7 +459,7 @@ void TestAnswers::secondAnswerDoesNotLengthenMessage()
     QVERIFY(!d.hidden("txtMessage"));
     QCOMPARE(d.text("txtMessage"), oops);
 
-    windowtest::tick(&d.window, "Timer1"); // the tick that would have hidden the first message
+    windowtest::tick(d.form, "Timer1"); // the tick that would have hidden the first message
     QVERIFY(d.hidden("txtMessage"));
 }
 
@@ -534,9 +537,9 @@ void TestAnswers::answersBeyond16Bits()
     QCOMPARE(d.text("txtAnswer"), typed);
     d.press("btnEnter");
 
-    QCOMPARE(d.window.TypedAnswer, std::int16_t(typedAnswer));
+    QCOMPARE(d.form->TypedAnswer, std::int16_t(typedAnswer));
     QCOMPARE(Module1::RightCount, std::int16_t(right ? 1 : 0));
-    QCOMPARE(d.window.WrongCount, std::int16_t(right ? 0 : 1));
+    QCOMPARE(d.form->WrongCount, std::int16_t(right ? 0 : 1));
     QCOMPARE(d.text("txtMessage"), right ? goodJob : oops);
     QCOMPARE(d.text("txtlblPreviousAnswer"), shown);
     // The previous card's verdict agrees, though the nearest 16-bit value may equal the answer.
@@ -560,14 +563,14 @@ void TestAnswers::countersStopAt32767()
 
     Drill d;
     Module1::RightCount = 32766;
-    d.window.WrongCount = 32766;
+    d.form->WrongCount = 32766;
     for (int i = 0; i < 2; ++i) {
         d.showCard(6, 3);
         d.type(right ? QStringLiteral("9") : QStringLiteral("8"));
         d.press("btnEnter");
     }
     QCOMPARE(Module1::RightCount, std::int16_t(right ? 32767 : 32766));
-    QCOMPARE(d.window.WrongCount, std::int16_t(right ? 32766 : 32767));
+    QCOMPARE(d.form->WrongCount, std::int16_t(right ? 32766 : 32767));
     QCOMPARE(d.text("txtlblRight"), right ? QStringLiteral("RIGHT  32767") : QStringLiteral("RIGHT  32766"));
     QCOMPARE(d.text("txtlblWrong"), right ? QStringLiteral("WRONG  32766") : QStringLiteral("WRONG  32767"));
 }
@@ -592,7 +595,7 @@ void TestAnswers::keypadFollowsBlankOfNewCard()
     d.press("btn2");
     QCOMPARE(d.text("txtAnswer"), QStringLiteral(" 12"));
     d.press("btnEnter");
-    QCOMPARE(d.window.TypedAnswer, std::int16_t(12));
+    QCOMPARE(d.form->TypedAnswer, std::int16_t(12));
     QCOMPARE(Module1::RightCount, std::int16_t(1));
 }
 
@@ -607,7 +610,7 @@ void TestAnswers::keypadClearEmptiesAnswer()
     QCOMPARE(d.text("txtAnswer"), QString());
     d.press("btnEnter");
     QCOMPARE(Module1::RightCount, std::int16_t(1));
-    QCOMPARE(d.window.WrongCount, std::int16_t(0));
+    QCOMPARE(d.form->WrongCount, std::int16_t(0));
 }
 
 void TestAnswers::keyboardFocusStaysInAnswerBox_data()
@@ -636,16 +639,16 @@ void TestAnswers::keyboardFocusStaysInAnswerBox()
 
     Drill d;
     d.start("rbtnAddition");
-    QVERIFY(activate(d.window));
+    QVERIFY(activate(*d.form));
     auto *answer = d.control<QLineEdit>("txtAnswer");
     QTest::mouseClick(answer, Qt::LeftButton); // the child clicks into the answer box
-    QTest::keyClick(d.window.windowHandle(), Qt::Key_End);
+    QTest::keyClick(d.form->windowHandle(), Qt::Key_End);
     QCOMPARE(QApplication::focusWidget(), answer);
 
     for (const QString &button : buttons)
         d.press(qPrintable(button));
     QCOMPARE(QApplication::focusWidget(), answer);
-    typeOnKeyboard(d.window, "4");
+    typeOnKeyboard(*d.form, "4");
     QCOMPARE(d.text("txtAnswer"), answerAfter);
 }
 
@@ -653,12 +656,12 @@ void TestAnswers::keyboardEnterAfterKeypadSubmits()
 {
     Drill d;
     d.start("rbtnAddition");
-    QVERIFY(activate(d.window));
+    QVERIFY(activate(*d.form));
     auto *answer = d.control<QLineEdit>("txtAnswer");
     QTest::mouseClick(answer, Qt::LeftButton);
     d.showCard(6, 3);
     d.press("btn9");
-    QTest::keyClick(d.window.windowHandle(), Qt::Key_Return);
+    QTest::keyClick(d.form->windowHandle(), Qt::Key_Return);
     QCOMPARE(Module1::RightCount, std::int16_t(1));
     QCOMPARE(d.text("txtAnswer"), QStringLiteral(" "));
 }
@@ -685,7 +688,7 @@ void TestAnswers::enterKeyReachesTheBox()
     QCOMPARE(d.text("txtlblWrong"), QString()); // only Enter submits
 
     QTest::keyClick(answer, Qt::Key(key));
-    QCOMPARE(d.window.TypedAnswer, std::int16_t(12));
+    QCOMPARE(d.form->TypedAnswer, std::int16_t(12));
     QCOMPARE(d.text("txtlblWrong"), QStringLiteral("WRONG  1"));
     QCOMPARE(returns.count(), 1); // the box saw the key after the handler
 

@@ -1,9 +1,11 @@
 // The two faces of the card (Flip, Answer and the two Backs) and the previous-card panel.
-#include "drill.h"
+#include "drilltest.h"
 #include "platform/vbnumber.h"
 #include "sound/module1.h"
 
 #include <QTest>
+
+using drilltest::Drill;
 
 namespace {
 
@@ -100,15 +102,15 @@ void TestCardViews::cardTurningButtons()
         d.press(qPrintable(b));
 
     // A new card whose number boxes are blank and whose answer is not computed yet.
-    d.window.TopNumber = 8;
-    d.window.CorrectAnswer = -1;
-    windowtest::setText(&d.window, "txtlblNumber1", QString());
-    windowtest::setText(&d.window, "txtlblNumber2", QString());
+    d.form->TopNumber = 8;
+    d.form->CorrectAnswer = -1;
+    windowtest::setText(d.form, "txtlblNumber1", QString());
+    windowtest::setText(d.form, "txtlblNumber2", QString());
     d.press(qPrintable(button));
 
     QCOMPARE(d.text("txtlblNumber1"), QStringLiteral("8"));
     QCOMPARE(d.text("txtlblNumber2"), QStringLiteral("6"));
-    QCOMPARE(d.window.CorrectAnswer, std::int16_t(recomputes ? 48 : -1));
+    QCOMPARE(d.form->CorrectAnswer, std::int16_t(recomputes ? 48 : -1));
     QCOMPARE(d.text("txtAnswer"), answer);
     QCOMPARE(d.text("txtlblBackAnswer"), backAnswer);
     for (const QString &name : faceControls)
@@ -135,7 +137,7 @@ void TestCardViews::flipBeforeAnyCard()
 
     Drill d;
     d.select(operation.constData());
-    d.window.CorrectAnswer = 5;
+    d.form->CorrectAnswer = 5;
     d.press("btnFlip");
     QCOMPARE(d.text("txtlblNumber1"), QStringLiteral("0"));
     QCOMPARE(d.text("txtlblNumber2"), QStringLiteral("0"));
@@ -157,11 +159,11 @@ void TestCardViews::flipAfterResetBringsCardBack()
 
     Drill d;
     d.start("rbtnAddition");
-    const std::int16_t top = d.window.TopNumber, bottom = d.window.BottomNumber;
+    const std::int16_t top = d.form->TopNumber, bottom = d.form->BottomNumber;
     if (reset == QStringLiteral("btnStop"))
         d.press("btnStop");
     else
-        windowtest::choose(&d.window, "mnuClear");
+        windowtest::choose(d.form, "mnuClear");
     QCOMPARE(d.text("txtlblNumber1"), QString());
     QCOMPARE(d.text("txtlblNumber2"), QString());
 
@@ -208,7 +210,7 @@ void TestCardViews::answerCardOffWhileAnswerCardShown()
     Drill d;
     d.start("rbtnAddition");
     d.press("btnCalcFlip");
-    windowtest::choose(&d.window, "MenuItem16");
+    windowtest::choose(d.form, "MenuItem16");
     QVERIFY(d.hidden("btnFlip"));
     QVERIFY(d.hidden("btnCalcFlip"));
     QVERIFY(d.hidden("btnCalcBack"));

@@ -42,7 +42,7 @@ struct SeenAtBox
 
 } // namespace
 
-class TestCountdown : public QObject, drilltest::DrillFixture
+class TestCountdown : public QObject
 {
     Q_OBJECT
 
@@ -78,38 +78,40 @@ private:
     /// shown.
     void playSomeCards(const char *operation);
 
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
-void TestCountdown::init() { QVERIFY(openDrill()); }
-
-void TestCountdown::cleanup()
+void TestCountdown::init()
 {
-    closeDrill();
+    m_drill = std::make_unique<drilltest::Drill>();
+    QVERIFY(m_drill->show());
 }
+
+void TestCountdown::cleanup() { m_drill.reset(); }
 
 bool TestCountdown::tickCountdown()
 {
-    if (!countdownRunning(m_form))
+    if (!countdownRunning(m_drill->form))
         return false;
-    tick(m_form, "Timer3");
+    tick(m_drill->form, "Timer3");
     return true;
 }
 
 void TestCountdown::selectOperation(const char *button)
 {
-    if (auto *option = child<QRadioButton>(m_form, button))
+    if (auto *option = child<QRadioButton>(m_drill->form, button))
         QTest::mouseClick(option, Qt::LeftButton);
 }
 
 void TestCountdown::playSomeCards(const char *operation)
 {
     selectOperation(operation);
-    setText(m_form, "txtNumber1", QStringLiteral("12"));
-    setText(m_form, "txtNumber2", QStringLiteral("6"));
-    click(m_form, "btnStart");
-    answer(m_form, false);
-    answer(m_form, true);
-    click(m_form, "btnShowPreviousCard");
+    setText(m_drill->form, "txtNumber1", QStringLiteral("12"));
+    setText(m_drill->form, "txtNumber2", QStringLiteral("6"));
+    click(m_drill->form, "btnStart");
+    answer(m_drill->form, false);
+    answer(m_drill->form, true);
+    click(m_drill->form, "btnShowPreviousCard");
 }
 
 void TestCountdown::startRunsCountdownUnlessItReadsZero_data()
@@ -128,39 +130,39 @@ void TestCountdown::startRunsCountdownUnlessItReadsZero()
 {
     QFETCH(QString, countdown);
     QFETCH(bool, runs);
-    setText(m_form, "txtCountDown", countdown);
-    click(m_form, "btnStart");
-    QCOMPARE(countdownRunning(m_form), runs);
-    QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
-    QCOMPARE(text(m_form, "txtCountDown"), countdown);
-    QVERIFY(m_boxes->boxes.isEmpty());
+    setText(m_drill->form, "txtCountDown", countdown);
+    click(m_drill->form, "btnStart");
+    QCOMPARE(countdownRunning(m_drill->form), runs);
+    QCOMPARE(text(m_drill->form, "txtlblNumber1"), QString::number(m_drill->form->TopNumber));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), countdown);
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestCountdown::enterInCountdownBoxDrawsCardAndEmptiesVerdict()
 {
-    click(m_form, "btnShowPreviousCard");
-    click(m_form, "btnStart");
-    answer(m_form, true);
-    QCOMPARE(text(m_form, "txtlblAnswerMessage"), QStringLiteral("You were right!"));
-    click(m_form, "btnPause");
+    click(m_drill->form, "btnShowPreviousCard");
+    click(m_drill->form, "btnStart");
+    answer(m_drill->form, true);
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QStringLiteral("You were right!"));
+    click(m_drill->form, "btnPause");
     const std::int16_t rightBefore = Module1::RightCount;
 
-    auto *box = child<QLineEdit>(m_form, "txtCountDown");
+    auto *box = child<QLineEdit>(m_drill->form, "txtCountDown");
     QVERIFY(box);
-    setText(m_form, "txtCountDown", QStringLiteral("10"));
-    const QString cardBefore = text(m_form, "txtlblNumber1");
+    setText(m_drill->form, "txtCountDown", QStringLiteral("10"));
+    const QString cardBefore = text(m_drill->form, "txtlblNumber1");
     QSignalSpy reachedBox(box, &QLineEdit::returnPressed);
     QTest::keyClick(box, Qt::Key_Return);
 
     QCOMPARE(reachedBox.size(), 1); // the key is not taken away from the box
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("10"));
-    QVERIFY(countdownRunning(m_form));
-    QCOMPARE(text(m_form, "txtlblAnswerMessage"), QString());
-    QCOMPARE(
-        text(m_form, "txtlblPreviousNumber1"), cardBefore); // a new card came, the old one went to the panel
-    QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("10"));
+    QVERIFY(countdownRunning(m_drill->form));
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QString());
+    QCOMPARE(text(m_drill->form, "txtlblPreviousNumber1"),
+        cardBefore); // a new card came, the old one went to the panel
+    QCOMPARE(text(m_drill->form, "txtlblNumber1"), QString::number(m_drill->form->TopNumber));
     QCOMPARE(Module1::RightCount, rightBefore); // no answer is scored
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestCountdown::endWithWrongAnswerShowsScoreAndKeepsDrill_data()
@@ -178,21 +180,21 @@ void TestCountdown::endWithWrongAnswerShowsScoreAndKeepsDrill()
     QFETCH(int, wrong);
     QFETCH(QString, score);
 
-    setText(m_form, "txtCountDown", QStringLiteral("1"));
-    click(m_form, "btnStart");
+    setText(m_drill->form, "txtCountDown", QStringLiteral("1"));
+    click(m_drill->form, "btnStart");
     for (int i = 0; i < wrong; ++i)
-        answer(m_form, false);
+        answer(m_drill->form, false);
     for (int i = 0; i < right; ++i)
-        answer(m_form, true);
-    click(m_form, "btnShowPreviousCard");
-    const QStringList before = drilltest::snapshot(m_form);
+        answer(m_drill->form, true);
+    click(m_drill->form, "btnShowPreviousCard");
+    const QStringList before = drilltest::snapshot(m_drill->form);
 
     bool runningAtBox = true;
-    m_boxes->onShown = [&](QMessageBox *) { runningAtBox = countdownRunning(m_form); };
+    m_drill->boxes.onShown = [&](QMessageBox *) { runningAtBox = countdownRunning(m_drill->form); };
     QVERIFY(tickCountdown());
 
-    QCOMPARE(m_boxes->boxes.size(), 1);
-    const MessageBoxWatcher::Box box = m_boxes->boxes.first();
+    QCOMPARE(m_drill->boxes.boxes.size(), 1);
+    const MessageBoxWatcher::Box box = m_drill->boxes.boxes.first();
     QCOMPARE(box.caption, QStringLiteral("Game Over"));
     QCOMPARE(box.text, score);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -200,17 +202,17 @@ void TestCountdown::endWithWrongAnswerShowsScoreAndKeepsDrill()
     QVERIFY(!runningAtBox);
 
     // Counters, card, previous card and the countdown "0" stay as they were; no game.
-    QCOMPARE(drilltest::snapshot(m_form),
+    QCOMPARE(drilltest::snapshot(m_drill->form),
         drilltest::changed(before, { QStringLiteral("Timer3=off"), QStringLiteral("text:txtCountDown=0") }));
-    QCOMPARE(text(m_form, "txtlblRight"), QStringLiteral("RIGHT  %1").arg(right));
-    QCOMPARE(text(m_form, "txtlblWrong"), QStringLiteral("WRONG  %1").arg(wrong));
+    QCOMPARE(text(m_drill->form, "txtlblRight"), QStringLiteral("RIGHT  %1").arg(right));
+    QCOMPARE(text(m_drill->form, "txtlblWrong"), QStringLiteral("WRONG  %1").arg(wrong));
     QVERIFY(!Form1::current());
 
     // Answers still count, and the countdown stays still as it reads 0.
-    answer(m_form, true);
+    answer(m_drill->form, true);
     QCOMPARE(Module1::RightCount, right + 1);
-    QVERIFY(!countdownRunning(m_form));
-    QCOMPARE(m_boxes->boxes.size(), 1);
+    QVERIFY(!countdownRunning(m_drill->form));
+    QCOMPARE(m_drill->boxes.boxes.size(), 1);
 }
 
 void TestCountdown::endAllRightResetsDrillAndOpensGame_data()
@@ -231,18 +233,19 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
     QFETCH(QString, score);
 
     if (!reward)
-        choose(m_form, "mnuGameOff");
-    setText(m_form, "txtNumber1", QStringLiteral("7"));
-    setText(m_form, "txtCountDown", QStringLiteral("1"));
-    click(m_form, "btnStart");
+        choose(m_drill->form, "mnuGameOff");
+    setText(m_drill->form, "txtNumber1", QStringLiteral("7"));
+    setText(m_drill->form, "txtCountDown", QStringLiteral("1"));
+    click(m_drill->form, "btnStart");
     for (int i = 0; i < right; ++i)
-        answer(m_form, true);
-    click(m_form, "btnShowPreviousCard");
+        answer(m_drill->form, true);
+    click(m_drill->form, "btnShowPreviousCard");
 
     QList<SeenAtBox> seen;
-    m_boxes->onShown = [&](QMessageBox *) {
-        seen.append({ countdownRunning(m_form), text(m_form, "txtCountDown"), Module1::RightCount,
-            !hidden(m_form, "lblPreviousCardTitle"), Form1::current() != nullptr });
+    m_drill->boxes.onShown = [&](QMessageBox *) {
+        seen.append(
+            { countdownRunning(m_drill->form), text(m_drill->form, "txtCountDown"), Module1::RightCount,
+                !hidden(m_drill->form, "lblPreviousCardTitle"), Form1::current() != nullptr });
     };
     QVERIFY(tickCountdown());
 
@@ -252,9 +255,9 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
         captions << QStringLiteral("Are you ready to play Vortalon?");
         texts << congratulations;
     }
-    QCOMPARE(m_boxes->captions(), captions);
-    QCOMPARE(m_boxes->texts(), texts);
-    for (const auto &box : std::as_const(m_boxes->boxes)) {
+    QCOMPARE(m_drill->boxes.captions(), captions);
+    QCOMPARE(m_drill->boxes.texts(), texts);
+    for (const auto &box : std::as_const(m_drill->boxes.boxes)) {
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -275,19 +278,19 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
     }
 
     // Cleared, the previous card hidden, 30 seconds set but not running.
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("30"));
-    QVERIFY(!countdownRunning(m_form));
-    QCOMPARE(text(m_form, "txtNumber1"), QStringLiteral("10"));
-    QCOMPARE(text(m_form, "txtNumber2"), QStringLiteral("10"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("30"));
+    QVERIFY(!countdownRunning(m_drill->form));
+    QCOMPARE(text(m_drill->form, "txtNumber1"), QStringLiteral("10"));
+    QCOMPARE(text(m_drill->form, "txtNumber2"), QStringLiteral("10"));
     for (const char *box :
         { "txtlblRight", "txtlblWrong", "txtAnswer", "txtOperator", "txtlblNumber1", "txtlblNumber2" })
-        QCOMPARE(text(m_form, box), QString());
+        QCOMPARE(text(m_drill->form, box), QString());
     QCOMPARE(Module1::RightCount, 0);
-    QCOMPARE(m_form->WrongCount, 0);
-    QVERIFY(!hidden(m_form, "btnStart"));
-    QVERIFY(hidden(m_form, "btnStartNext"));
-    QVERIFY(hidden(m_form, "lblPreviousCardTitle"));
-    QVERIFY(!hidden(m_form, "btnShowPreviousCard"));
+    QCOMPARE(m_drill->form->WrongCount, 0);
+    QVERIFY(!hidden(m_drill->form, "btnStart"));
+    QVERIFY(hidden(m_drill->form, "btnStartNext"));
+    QVERIFY(hidden(m_drill->form, "lblPreviousCardTitle"));
+    QVERIFY(!hidden(m_drill->form, "btnShowPreviousCard"));
 
     QPointer<Form1> game = Form1::current();
     QCOMPARE(!game.isNull(), reward);
@@ -299,12 +302,12 @@ void TestCountdown::endAllRightResetsDrillAndOpensGame()
 
     // The drill goes on beside the game: a new card, and a countdown running from 30.
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(m_form->isEnabled());
-    click(m_form, "btnStart");
-    QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
+    QVERIFY(m_drill->form->isEnabled());
+    click(m_drill->form, "btnStart");
+    QCOMPARE(text(m_drill->form, "txtlblNumber1"), QString::number(m_drill->form->TopNumber));
     QVERIFY(tickCountdown());
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("29"));
-    QCOMPARE(m_boxes->boxes.size(), captions.size());
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("29"));
+    QCOMPARE(m_drill->boxes.boxes.size(), captions.size());
     QCOMPARE(game.data(), Form1::current());
 }
 
@@ -346,28 +349,29 @@ void TestCountdown::countdownNeverReadingZeroRunsOn()
     QFETCH(QString, thenWhileRunning);
     QFETCH(QStringList, ticks);
 
-    setText(m_form, "txtCountDown", countdown);
+    setText(m_drill->form, "txtCountDown", countdown);
     if (startWith == QLatin1String("Enter")) {
-        QTest::keyClick(child<QLineEdit>(m_form, "txtCountDown"), Qt::Key_Return);
-        QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber)); // a card came
-        QCOMPARE(text(m_form, "txtCountDown"), countdown);
+        QTest::keyClick(child<QLineEdit>(m_drill->form, "txtCountDown"), Qt::Key_Return);
+        QCOMPARE(
+            text(m_drill->form, "txtlblNumber1"), QString::number(m_drill->form->TopNumber)); // a card came
+        QCOMPARE(text(m_drill->form, "txtCountDown"), countdown);
     } else if (startWith == QLatin1String("Play")) {
-        click(m_form, "btnPause");
-        click(m_form, "btnPlay");
+        click(m_drill->form, "btnPause");
+        click(m_drill->form, "btnPlay");
     } else {
-        click(m_form, "btnStart");
+        click(m_drill->form, "btnStart");
     }
     if (thenWhileRunning == QLatin1String("type 0"))
-        setText(m_form, "txtCountDown", QStringLiteral("0"));
+        setText(m_drill->form, "txtCountDown", QStringLiteral("0"));
     else if (!thenWhileRunning.isEmpty())
-        choose(m_form, qPrintable(thenWhileRunning));
+        choose(m_drill->form, qPrintable(thenWhileRunning));
 
     for (const QString &expected : std::as_const(ticks)) {
         QVERIFY2(tickCountdown(), qPrintable(QStringLiteral("still before %1").arg(expected)));
-        QCOMPARE(text(m_form, "txtCountDown"), expected);
+        QCOMPARE(text(m_drill->form, "txtCountDown"), expected);
     }
-    QVERIFY(countdownRunning(m_form));
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QVERIFY(countdownRunning(m_drill->form));
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
     QVERIFY(!Form1::current());
 }
 
@@ -385,24 +389,24 @@ void TestCountdown::tickLeavesTextThatIsNoNumberAlone_data()
 void TestCountdown::tickLeavesTextThatIsNoNumberAlone()
 {
     QFETCH(QString, countdown);
-    click(m_form, "btnStart");
-    answer(m_form, true);
+    click(m_drill->form, "btnStart");
+    answer(m_drill->form, true);
     QVERIFY(tickCountdown());
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("29"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("29"));
 
     // The child empties the box to type a new time while the countdown runs.
-    setText(m_form, "txtCountDown", countdown);
-    const QStringList before = drilltest::snapshot(m_form);
+    setText(m_drill->form, "txtCountDown", countdown);
+    const QStringList before = drilltest::snapshot(m_drill->form);
     QVERIFY(tickCountdown());
     QVERIFY(tickCountdown());
-    QCOMPARE(drilltest::snapshot(m_form), before);
-    QVERIFY(m_boxes->boxes.isEmpty());
-    QCOMPARE(m_host->programEnds, 0);
-    QVERIFY(m_form->isVisible());
+    QCOMPARE(drilltest::snapshot(m_drill->form), before);
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
+    QCOMPARE(m_drill->host.programEnds, 0);
+    QVERIFY(m_drill->form->isVisible());
 
-    setText(m_form, "txtCountDown", QStringLiteral("5"));
+    setText(m_drill->form, "txtCountDown", QStringLiteral("5"));
     QVERIFY(tickCountdown());
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("4"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("4"));
 }
 
 void TestCountdown::clearKeepsRangesOnlyWithDivision_data()
@@ -426,13 +430,13 @@ void TestCountdown::clearKeepsRangesOnlyWithDivision()
     QFETCH(bool, rangesKept);
 
     playSomeCards(operation.constData());
-    QVERIFY(countdownRunning(m_form));
-    const QStringList before = drilltest::snapshot(m_form);
+    QVERIFY(countdownRunning(m_drill->form));
+    const QStringList before = drilltest::snapshot(m_drill->form);
 
     if (clearedBy == "btnStop")
-        click(m_form, "btnStop");
+        click(m_drill->form, "btnStop");
     else
-        choose(m_form, clearedBy.constData());
+        choose(m_drill->form, clearedBy.constData());
 
     // The card's numbers stay in TopNumber and BottomNumber; only the boxes are emptied.
     QStringList changes {
@@ -457,8 +461,8 @@ void TestCountdown::clearKeepsRangesOnlyWithDivision()
     };
     if (!rangesKept)
         changes << QStringLiteral("text:txtNumber1=10") << QStringLiteral("text:txtNumber2=10");
-    QCOMPARE(drilltest::snapshot(m_form), drilltest::changed(before, changes));
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QCOMPARE(drilltest::snapshot(m_drill->form), drilltest::changed(before, changes));
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestCountdown::newGame_data()
@@ -489,52 +493,52 @@ void TestCountdown::newGame()
     QFETCH(bool, runs);
 
     if (!reward)
-        choose(m_form, "mnuGameOff");
-    setText(m_form, "txtCountDown", QStringLiteral("20"));
+        choose(m_drill->form, "mnuGameOff");
+    setText(m_drill->form, "txtCountDown", QStringLiteral("20"));
     playSomeCards(operation.constData());
-    QVERIFY(countdownRunning(m_form));
+    QVERIFY(countdownRunning(m_drill->form));
 
-    click(m_form, "btnNewGame");
+    click(m_drill->form, "btnNewGame");
 
-    QCOMPARE(text(m_form, "txtCountDown"), countdown);
-    QCOMPARE(text(m_form, "txtNumber1"), topRange);
-    QCOMPARE(text(m_form, "txtNumber2"), bottomRange);
-    QCOMPARE(countdownRunning(m_form), runs);
+    QCOMPARE(text(m_drill->form, "txtCountDown"), countdown);
+    QCOMPARE(text(m_drill->form, "txtNumber1"), topRange);
+    QCOMPARE(text(m_drill->form, "txtNumber2"), bottomRange);
+    QCOMPARE(countdownRunning(m_drill->form), runs);
     QCOMPARE(Module1::RightCount, 0);
-    QCOMPARE(m_form->WrongCount, 0);
-    QCOMPARE(text(m_form, "txtlblRight"), QString());
-    QCOMPARE(text(m_form, "txtlblWrong"), QString());
-    QVERIFY(!hidden(m_form, "btnStart"));
-    QVERIFY(hidden(m_form, "btnStartNext"));
-    QVERIFY(hidden(m_form, "lblPreviousCardTitle"));
-    QVERIFY(!hidden(m_form, "btnShowPreviousCard"));
+    QCOMPARE(m_drill->form->WrongCount, 0);
+    QCOMPARE(text(m_drill->form, "txtlblRight"), QString());
+    QCOMPARE(text(m_drill->form, "txtlblWrong"), QString());
+    QVERIFY(!hidden(m_drill->form, "btnStart"));
+    QVERIFY(hidden(m_drill->form, "btnStartNext"));
+    QVERIFY(hidden(m_drill->form, "lblPreviousCardTitle"));
+    QVERIFY(!hidden(m_drill->form, "btnShowPreviousCard"));
 
     // A fresh card, drawn last.
-    QCOMPARE(text(m_form, "txtlblNumber1"), QString::number(m_form->TopNumber));
-    QCOMPARE(text(m_form, "txtlblNumber2"), QString::number(m_form->BottomNumber));
-    QVERIFY(!text(m_form, "txtOperator").isEmpty());
-    QCOMPARE(text(m_form, "txtAnswer"), QStringLiteral(" "));
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QCOMPARE(text(m_drill->form, "txtlblNumber1"), QString::number(m_drill->form->TopNumber));
+    QCOMPARE(text(m_drill->form, "txtlblNumber2"), QString::number(m_drill->form->BottomNumber));
+    QVERIFY(!text(m_drill->form, "txtOperator").isEmpty());
+    QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestCountdown::pauseKeepsRemainingTimeUntilPlay()
 {
-    click(m_form, "btnStart");
+    click(m_drill->form, "btnStart");
     QVERIFY(tickCountdown());
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("29"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("29"));
 
-    click(m_form, "btnPause");
-    QVERIFY(!countdownRunning(m_form));
-    QVERIFY(hidden(m_form, "btnPause"));
-    QVERIFY(!hidden(m_form, "btnPlay"));
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("29"));
+    click(m_drill->form, "btnPause");
+    QVERIFY(!countdownRunning(m_drill->form));
+    QVERIFY(hidden(m_drill->form, "btnPause"));
+    QVERIFY(!hidden(m_drill->form, "btnPlay"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("29"));
 
-    click(m_form, "btnPlay");
-    QVERIFY(countdownRunning(m_form));
-    QVERIFY(hidden(m_form, "btnPlay"));
-    QVERIFY(!hidden(m_form, "btnPause"));
+    click(m_drill->form, "btnPlay");
+    QVERIFY(countdownRunning(m_drill->form));
+    QVERIFY(hidden(m_drill->form, "btnPlay"));
+    QVERIFY(!hidden(m_drill->form, "btnPause"));
     QVERIFY(tickCountdown());
-    QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("28"));
+    QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("28"));
 }
 
 void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing_data()
@@ -558,50 +562,51 @@ void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing()
 
     // A card on display, answered right but not yet submitted; then a range that gives no card.
     if (way == u"btnNewGame") {
-        choose(m_form, "mnuGameOff");
+        choose(m_drill->form, "mnuGameOff");
         selectOperation("rbtnDivision");
     }
-    setText(m_form, "txtCountDown", countdown);
-    click(m_form, "btnStart");
-    QCOMPARE(countdownRunning(m_form), countdown != u"0");
-    QTest::keyClicks(child<QLineEdit>(m_form, "txtAnswer"), QString::number(m_form->CorrectAnswer));
+    setText(m_drill->form, "txtCountDown", countdown);
+    click(m_drill->form, "btnStart");
+    QCOMPARE(countdownRunning(m_drill->form), countdown != u"0");
+    QTest::keyClicks(
+        child<QLineEdit>(m_drill->form, "txtAnswer"), QString::number(m_drill->form->CorrectAnswer));
     const QString range = way == u"btnNewGame" ? QStringLiteral("2") : QStringLiteral("abc");
-    setText(m_form, "txtNumber1", range);
+    setText(m_drill->form, "txtNumber1", range);
 
     QList<bool> runningAtBox;
-    m_boxes->onShown = [&](QMessageBox *) { runningAtBox << countdownRunning(m_form); };
+    m_drill->boxes.onShown = [&](QMessageBox *) { runningAtBox << countdownRunning(m_drill->form); };
     for (int i = 0; i < 3; ++i) {
         if (way == u"Enter key")
-            QTest::keyClick(child<QLineEdit>(m_form, "txtAnswer"), Qt::Key_Return);
+            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtAnswer"), Qt::Key_Return);
         else if (way.startsWith(u"Enter in"))
-            QTest::keyClick(child<QLineEdit>(m_form, "txtCountDown"), Qt::Key_Return);
+            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtCountDown"), Qt::Key_Return);
         else
-            click(m_form, qPrintable(way));
+            click(m_drill->form, qPrintable(way));
     }
 
     // Three refusals, each with the countdown held while its box is up.
-    QCOMPARE(m_boxes->captions(), QStringList(3, QStringLiteral("Zorbly Math Flashcards 1.0")));
+    QCOMPARE(m_drill->boxes.captions(), QStringList(3, QStringLiteral("Zorbly Math Flashcards 1.0")));
     QCOMPARE(runningAtBox, QList<bool>(3, false));
     // Then switched as any card would switch it; the Enter key of the countdown box sets it on after.
-    QCOMPARE(countdownRunning(m_form), way.startsWith(u"Enter in") || countdown != u"0");
+    QCOMPARE(countdownRunning(m_drill->form), way.startsWith(u"Enter in") || countdown != u"0");
     // The card on display is not scored while no next card can come, however often it is submitted.
     QCOMPARE(Module1::RightCount, 0);
-    QCOMPARE(m_form->WrongCount, 0);
+    QCOMPARE(m_drill->form->WrongCount, 0);
     if (way != u"btnNewGame")
-        QCOMPARE(text(m_form, "txtlblNumber1"), vb::numberText(m_form->TopNumber));
+        QCOMPARE(text(m_drill->form, "txtlblNumber1"), vb::numberText(m_drill->form->TopNumber));
 
     // Mended, the card is scored once and the next one comes.
-    setText(m_form, "txtNumber1", QStringLiteral("10"));
-    m_boxes->onShown = nullptr;
+    setText(m_drill->form, "txtNumber1", QStringLiteral("10"));
+    m_drill->boxes.onShown = nullptr;
     if (submits) {
         if (way == u"Enter key")
-            QTest::keyClick(child<QLineEdit>(m_form, "txtAnswer"), Qt::Key_Return);
+            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtAnswer"), Qt::Key_Return);
         else
-            click(m_form, qPrintable(way));
+            click(m_drill->form, qPrintable(way));
         QCOMPARE(Module1::RightCount, 1);
-        QCOMPARE(text(m_form, "txtAnswer"), QStringLiteral(" "));
+        QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
     }
-    QCOMPARE(m_boxes->boxes.size(), 3);
+    QCOMPARE(m_drill->boxes.boxes.size(), 3);
 }
 
 QTEST_MAIN(TestCountdown)

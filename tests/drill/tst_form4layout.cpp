@@ -1,7 +1,6 @@
 // The drill window as it stands right after it loads: its controls, their places, looks and stacking,
 // the keyboard focus, the timers and the state.
-#include "drill/form4.h"
-#include "fakehost.h"
+#include "drilltest.h"
 #include "sound/module1.h"
 #include "windowtest.h"
 
@@ -169,28 +168,22 @@ private Q_SLOTS:
     void feedbackMessageHiddenByFirstTimer1Tick();
 
 private:
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<Form4> m_window;
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
 void TestForm4Layout::init()
 {
-    m_host = std::make_unique<FakeHost>();
     // Flags left over from an earlier game must not survive a load.
     Module1::GameSoundOption = 2;
     Module1::GameSpeedOption = 3;
-    m_window = std::make_unique<Form4>();
+    m_drill = std::make_unique<drilltest::Drill>();
 }
 
-void TestForm4Layout::cleanup()
-{
-    m_window.reset();
-    m_host.reset();
-}
+void TestForm4Layout::cleanup() { m_drill.reset(); }
 
 void TestForm4Layout::stateAndOptionsAfterLoad()
 {
-    const Form4 &w = *m_window;
+    const Form4 &w = *m_drill->form;
     QCOMPARE(w.TopNumber, 0);
     QCOMPARE(w.BottomNumber, 0);
     QCOMPARE(w.TypedAnswer, 0);
@@ -202,7 +195,7 @@ void TestForm4Layout::stateAndOptionsAfterLoad()
     QCOMPARE(w.MessageOption, 1);
     QCOMPARE(Module1::GameSoundOption, 1);
     QCOMPARE(Module1::GameSpeedOption, 1);
-    QVERIFY(m_host->sounds.isEmpty());
+    QVERIFY(m_drill->host.sounds.isEmpty());
 }
 
 void TestForm4Layout::controlsOfTheTables_data()
@@ -335,9 +328,9 @@ void TestForm4Layout::controlsOfTheTables()
     QFETCH(QString, back);
     QFETCH(QString, fore);
 
-    auto *control = child<QWidget>(m_window.get(), QTest::currentDataTag());
+    auto *control = child<QWidget>(m_drill->form, QTest::currentDataTag());
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), m_window->centralWidget());
+    QCOMPARE(control->parentWidget(), m_drill->form->centralWidget());
 
     // Kind: label-style text boxes are frameless and read-only, borderless ones frameless but editable.
     if (kind == u"label" || kind == u"picture") {
@@ -391,9 +384,9 @@ void TestForm4Layout::lines()
     QFETCH(int, thickness);
     QFETCH(bool, shown);
     QFETCH(QString, colour);
-    auto *line = child<QWidget>(m_window.get(), QTest::currentDataTag());
+    auto *line = child<QWidget>(m_drill->form, QTest::currentDataTag());
     QVERIFY(line);
-    QCOMPARE(line->parentWidget(), m_window->centralWidget());
+    QCOMPARE(line->parentWidget(), m_drill->form->centralWidget());
     const QRect place = line->geometry();
     QCOMPARE(place.left(), pixels(x1));
     QCOMPARE(place.width(), pixels(x2) - pixels(x1));
@@ -417,7 +410,7 @@ void TestForm4Layout::everyControlOfTheTablesOnly()
     for (const Row &row : tableControls)
         expected.insert(QLatin1String(row.name));
     QSet<QString> found;
-    for (QObject *object : m_window->centralWidget()->children())
+    for (QObject *object : m_drill->form->centralWidget()->children())
         if (object->isWidgetType())
             found.insert(object->objectName());
     QCOMPARE(found, expected);
@@ -426,8 +419,8 @@ void TestForm4Layout::everyControlOfTheTablesOnly()
 void TestForm4Layout::verdictPicturesAtNaturalSize()
 {
     // The tick is 29 x 32 pixels, the cross 25 x 23, each unscaled at the top-left corner of its box.
-    auto *tick = child<QLabel>(m_window.get(), "PictureBox1");
-    auto *cross = child<QLabel>(m_window.get(), "PictureBox2");
+    auto *tick = child<QLabel>(m_drill->form, "PictureBox1");
+    auto *cross = child<QLabel>(m_drill->form, "PictureBox2");
     QVERIFY(tick && cross);
     QCOMPARE(tick->pixmap().deviceIndependentSize().toSize(), QSize(29, 32));
     QCOMPARE(cross->pixmap().deviceIndependentSize().toSize(), QSize(25, 23));
@@ -463,21 +456,22 @@ void TestForm4Layout::overlappingPairsStackNamedFirstOnTop()
     // Of two siblings the later one lies on top.
     QFETCH(QString, upper);
     QFETCH(QString, lower);
-    const QObjectList siblings = m_window->centralWidget()->children();
-    auto *upperControl = m_window->findChild<QWidget *>(upper);
-    auto *lowerControl = m_window->findChild<QWidget *>(lower);
+    const QObjectList siblings = m_drill->form->centralWidget()->children();
+    auto *upperControl = m_drill->form->findChild<QWidget *>(upper);
+    auto *lowerControl = m_drill->form->findChild<QWidget *>(lower);
     QVERIFY(upperControl && lowerControl);
     QVERIFY2(siblings.indexOf(upperControl) > siblings.indexOf(lowerControl), "stacked the wrong way round");
 }
 
 void TestForm4Layout::labelsAndLinesBeneathOtherControls()
 {
-    const QObjectList siblings = m_window->centralWidget()->children();
+    const QObjectList siblings = m_drill->form->centralWidget()->children();
     qsizetype highestLabel = -1;
     qsizetype lowestOther = siblings.size();
     QString highestLabelName, lowestOtherName;
     for (const Row &row : tableControls) {
-        const qsizetype index = siblings.indexOf(m_window->findChild<QWidget *>(QLatin1String(row.name)));
+        const qsizetype index
+            = siblings.indexOf(m_drill->form->findChild<QWidget *>(QLatin1String(row.name)));
         QVERIFY2(index >= 0, row.name);
         if (isLabelOrLine(QLatin1String(row.kind)) && index > highestLabel) {
             highestLabel = index;
@@ -493,7 +487,7 @@ void TestForm4Layout::labelsAndLinesBeneathOtherControls()
 
 void TestForm4Layout::windowCaptionBorderAndClientArea()
 {
-    Form4 &w = *m_window;
+    Form4 &w = *m_drill->form;
     QCOMPARE(w.objectName(), QStringLiteral("Form4"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Zorbly Math Flashcards 1.0"));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -517,9 +511,9 @@ void TestForm4Layout::windowCaptionBorderAndClientArea()
 void TestForm4Layout::windowBlueBeneathTheControls()
 {
     // Where no control lies, the window shows its start colour, blue.
-    QWidget *client = m_window->centralWidget();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QWidget *client = m_drill->form->centralWidget();
+    m_drill->form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_drill->form));
     for (QPoint spot : { QPoint(590, 20), QPoint(10, 440), QPoint(180, 80) }) {
         QVERIFY2(!client->childAt(spot),
             qPrintable(client->childAt(spot) ? client->childAt(spot)->objectName() : QString()));
@@ -531,12 +525,12 @@ void TestForm4Layout::buttonsAndBoxesKeepSystemColours()
 {
     // Controls whose colours the tables leave at "default" use the system's, whatever the window's colour.
     const QPalette system = QGuiApplication::palette();
-    for (QPushButton *button : m_window->centralWidget()->findChildren<QPushButton *>()) {
+    for (QPushButton *button : m_drill->form->centralWidget()->findChildren<QPushButton *>()) {
         QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
         QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
     }
     for (const char *name : { "txtAnswer", "txtCountDown", "txtNumber1", "txtNumber2", "txtlblNumber1" }) {
-        auto *box = child<QLineEdit>(m_window.get(), name);
+        auto *box = child<QLineEdit>(m_drill->form, name);
         QVERIFY(box);
         QCOMPARE(box->palette().color(QPalette::Base), system.color(QPalette::Base));
         QCOMPARE(box->palette().color(QPalette::Text), system.color(QPalette::Text));
@@ -545,7 +539,7 @@ void TestForm4Layout::buttonsAndBoxesKeepSystemColours()
 
 void TestForm4Layout::focusAndTabOrder()
 {
-    Form4 &w = *m_window;
+    Form4 &w = *m_drill->form;
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -558,8 +552,8 @@ void TestForm4Layout::focusAndTabOrder()
 
 void TestForm4Layout::timersAfterLoad()
 {
-    auto *timer1 = child<QTimer>(m_window.get(), "Timer1");
-    auto *timer3 = child<QTimer>(m_window.get(), "Timer3");
+    auto *timer1 = child<QTimer>(m_drill->form, "Timer1");
+    auto *timer3 = child<QTimer>(m_drill->form, "Timer3");
     QVERIFY(timer1 && timer3);
     QVERIFY(timer1->isActive());
     QCOMPARE(timer1->interval(), 3100);
@@ -569,12 +563,12 @@ void TestForm4Layout::timersAfterLoad()
 
 void TestForm4Layout::operationsFormOneGroup()
 {
-    auto *addition = child<QRadioButton>(m_window.get(), "rbtnAddition");
-    auto *division = child<QRadioButton>(m_window.get(), "rbtnDivision");
+    auto *addition = child<QRadioButton>(m_drill->form, "rbtnAddition");
+    auto *division = child<QRadioButton>(m_drill->form, "rbtnDivision");
     QVERIFY(addition && division);
     QVERIFY(addition->isChecked());
     for (const char *name : { "rbtnSubtraction", "rbtnMultiplication", "rbtnDivision" })
-        QVERIFY2(!child<QRadioButton>(m_window.get(), name)->isChecked(), name);
+        QVERIFY2(!child<QRadioButton>(m_drill->form, name)->isChecked(), name);
     QTest::mouseClick(division, Qt::LeftButton, {}, QPoint(8, 8));
     QVERIFY(division->isChecked());
     QVERIFY(!addition->isChecked());
@@ -584,10 +578,10 @@ void TestForm4Layout::operationsFormOneGroup()
 
 void TestForm4Layout::feedbackMessageHiddenByFirstTimer1Tick()
 {
-    QVERIFY(!windowtest::hidden(m_window.get(), "txtMessage"));
-    QCOMPARE(windowtest::text(m_window.get(), "txtMessage"), QString());
-    windowtest::tick(m_window.get(), "Timer1");
-    QVERIFY(windowtest::hidden(m_window.get(), "txtMessage"));
+    QVERIFY(!windowtest::hidden(m_drill->form, "txtMessage"));
+    QCOMPARE(windowtest::text(m_drill->form, "txtMessage"), QString());
+    windowtest::tick(m_drill->form, "Timer1");
+    QVERIFY(windowtest::hidden(m_drill->form, "txtMessage"));
 }
 
 QTEST_MAIN(TestForm4Layout)

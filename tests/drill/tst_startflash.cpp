@@ -1,8 +1,6 @@
 // Drawing cards in the drill window: the countdown switch, the previous card and its verdict, the blank
 // card, the themes, the answers Condition gives, and ranges that cannot give a card.
-#include "drill/form4.h"
-#include "fakehost.h"
-#include "messageboxwatcher.h"
+#include "drilltest.h"
 #include "platform/vbnumber.h"
 #include "sound/module1.h"
 #include "windowtest.h"
@@ -73,49 +71,39 @@ private Q_SLOTS:
     void rangesWithoutACardLeaveTheWindowAlone();
 
 private:
-    Form4 &window() { return *m_window; }
+    Form4 &window() { return *m_drill->form; }
 
-    QTimer *timer3() { return child<QTimer>(m_window.get(), "Timer3"); }
+    QTimer *timer3() { return child<QTimer>(m_drill->form, "Timer3"); }
 
     void choose(const char *operation);
 
-    void start() { click(m_window.get(), "btnStart"); }
+    void start() { click(m_drill->form, "btnStart"); }
 
     // Everything a child could see or the drill keeps: texts, visibility and colours of every control,
     // the timers and the state.
     QStringList snapshot();
 
-    std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    std::unique_ptr<Form4> m_window;
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
 void TestStartFlash::init()
 {
-    m_host = std::make_unique<FakeHost>();
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    m_window = std::make_unique<Form4>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_drill = std::make_unique<drilltest::Drill>();
+    QVERIFY(m_drill->show());
 }
 
-void TestStartFlash::cleanup()
-{
-    m_window.reset();
-    m_boxes.reset();
-    m_host.reset();
-}
+void TestStartFlash::cleanup() { m_drill.reset(); }
 
 void TestStartFlash::choose(const char *operation)
 {
-    if (auto *option = child<QRadioButton>(m_window.get(), operation))
+    if (auto *option = child<QRadioButton>(m_drill->form, operation))
         option->setChecked(true);
 }
 
 QStringList TestStartFlash::snapshot()
 {
     QStringList lines;
-    QWidget *client = m_window->centralWidget();
+    QWidget *client = m_drill->form->centralWidget();
     lines << QStringLiteral("window %1").arg(colourName(backColour(client)));
     for (QObject *object : client->children()) {
         auto *control = qobject_cast<QWidget *>(object);
@@ -133,9 +121,9 @@ QStringList TestStartFlash::snapshot()
             line += QStringLiteral(" checked=%1").arg(option->isChecked());
         lines << line;
     }
-    const Form4 &w = *m_window;
+    const Form4 &w = *m_drill->form;
     lines << QStringLiteral("Timer1 %1 Timer3 %2")
-                 .arg(child<QTimer>(m_window.get(), "Timer1")->isActive())
+                 .arg(child<QTimer>(m_drill->form, "Timer1")->isActive())
                  .arg(timer3()->isActive());
     lines << QStringLiteral("state %1 %2 %3 %4 %5")
                  .arg(w.TopNumber)
@@ -169,19 +157,20 @@ void TestStartFlash::countdownSwitch()
         start();
         QVERIFY(timer3()->isActive());
     }
-    setText(m_window.get(), "txtCountDown", countdown);
+    setText(m_drill->form, "txtCountDown", countdown);
     start();
     QCOMPARE(timer3()->isActive(), on);
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestStartFlash::countdownOnWhileOnKeepsItsPeriod()
 {
     start();
     QVERIFY(timer3()->isActive());
-    QTest::qWait(150);
+    // Some of the period runs first, so that a restart would show; no tick comes between here and the check,
+    // as the event loop does not run.
+    QTRY_VERIFY(timer3()->remainingTime() < 1000);
     const int before = timer3()->remainingTime();
-    QVERIFY(before < 1000);
     start();
     QVERIFY(timer3()->isActive());
     QVERIFY2(timer3()->remainingTime() <= before, qPrintable(QString::number(timer3()->remainingTime())));
@@ -189,13 +178,13 @@ void TestStartFlash::countdownOnWhileOnKeepsItsPeriod()
 
 void TestStartFlash::countdownEnterKeyDrawsACard()
 {
-    auto *countdown = child<QLineEdit>(m_window.get(), "txtCountDown");
+    auto *countdown = child<QLineEdit>(m_drill->form, "txtCountDown");
     QVERIFY(countdown);
     QTest::keyClick(countdown, Qt::Key_Return);
-    QCOMPARE(text(m_window.get(), "txtAnswer"), QStringLiteral(" "));
-    QCOMPARE(text(m_window.get(), "txtOperator"), QStringLiteral("+"));
-    QCOMPARE(text(m_window.get(), "txtlblNumber1"), vb::numberText(window().TopNumber));
-    QCOMPARE(text(m_window.get(), "txtlblNumber2"), vb::numberText(window().BottomNumber));
+    QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
+    QCOMPARE(text(m_drill->form, "txtOperator"), QStringLiteral("+"));
+    QCOMPARE(text(m_drill->form, "txtlblNumber1"), vb::numberText(window().TopNumber));
+    QCOMPARE(text(m_drill->form, "txtlblNumber2"), vb::numberText(window().BottomNumber));
     QVERIFY(timer3()->isActive());
 }
 
@@ -224,19 +213,19 @@ void TestStartFlash::blankCardThenNewNumbers()
     QFETCH(bool, ordered);
     QFETCH(bool, setsAnswer);
     choose(qPrintable(operation));
-    setText(m_window.get(), "txtNumber1", range);
-    setText(m_window.get(), "txtNumber2", range);
+    setText(m_drill->form, "txtNumber1", range);
+    setText(m_drill->form, "txtNumber2", range);
     const int highest = int(vb::readStrict(range).value()) - 1;
     bool smallerOnTop = false;
     for (int i = 0; i < 300; ++i) {
         Form4 &w = window();
         w.CorrectAnswer = -1; // no card's answer
-        setText(m_window.get(), "txtAnswer", QStringLiteral("12"));
+        setText(m_drill->form, "txtAnswer", QStringLiteral("12"));
         start();
-        QCOMPARE(text(m_window.get(), "txtAnswer"), QStringLiteral(" "));
-        QCOMPARE(text(m_window.get(), "txtOperator"), op);
-        QCOMPARE(text(m_window.get(), "txtlblNumber1"), vb::numberText(w.TopNumber));
-        QCOMPARE(text(m_window.get(), "txtlblNumber2"), vb::numberText(w.BottomNumber));
+        QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
+        QCOMPARE(text(m_drill->form, "txtOperator"), op);
+        QCOMPARE(text(m_drill->form, "txtlblNumber1"), vb::numberText(w.TopNumber));
+        QCOMPARE(text(m_drill->form, "txtlblNumber2"), vb::numberText(w.BottomNumber));
         QVERIFY(
             w.TopNumber >= 0 && w.TopNumber <= highest && w.BottomNumber >= 0 && w.BottomNumber <= highest);
         if (ordered)
@@ -262,19 +251,19 @@ void TestStartFlash::divisionCardsFromTheWindow()
     choose("rbtnDivision");
     Form4 &w = window();
     w.CorrectAnswer = -1;
-    const auto seedsBefore = m_host->nextSeed;
+    const auto seedsBefore = m_drill->host.nextSeed;
     for (int i = 0; i < 200; ++i) {
         start();
         QVERIFY2(twenty.count({ w.TopNumber, w.BottomNumber }),
             qPrintable(QStringLiteral("%1 / %2").arg(w.TopNumber).arg(w.BottomNumber)));
-        QCOMPARE(text(m_window.get(), "txtlblNumber1"), vb::numberText(w.TopNumber));
-        QCOMPARE(text(m_window.get(), "txtlblNumber2"), vb::numberText(w.BottomNumber));
-        QCOMPARE(text(m_window.get(), "txtOperator"), QStringLiteral("/"));
+        QCOMPARE(text(m_drill->form, "txtlblNumber1"), vb::numberText(w.TopNumber));
+        QCOMPARE(text(m_drill->form, "txtlblNumber2"), vb::numberText(w.BottomNumber));
+        QCOMPARE(text(m_drill->form, "txtOperator"), QStringLiteral("/"));
         QCOMPARE(w.CorrectAnswer, -1); // left for Condition
     }
     // Every card starts from a new seed taken from the clock.
-    QVERIFY(m_host->nextSeed - seedsBefore >= 200);
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QVERIFY(m_drill->host.nextSeed - seedsBefore >= 200);
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestStartFlash::previousCardCopiedShownOrNot_data()
@@ -288,32 +277,32 @@ void TestStartFlash::previousCardCopiedShownOrNot()
 {
     QFETCH(bool, panelShown);
     if (panelShown)
-        click(m_window.get(), "btnShowPreviousCard");
+        click(m_drill->form, "btnShowPreviousCard");
     choose("rbtnSubtraction");
     start();
-    const QString top = text(m_window.get(), "txtlblNumber1");
-    const QString bottom = text(m_window.get(), "txtlblNumber2");
+    const QString top = text(m_drill->form, "txtlblNumber1");
+    const QString bottom = text(m_drill->form, "txtlblNumber2");
     window().TypedAnswer = -42;
     choose("rbtnMultiplication");
     start();
-    QCOMPARE(text(m_window.get(), "txtlblPreviousNumber1"), top);
-    QCOMPARE(text(m_window.get(), "txtlblPreviousNumber2"), bottom);
-    QCOMPARE(text(m_window.get(), "txtlblPreviousOperator"), QStringLiteral("-"));
-    QCOMPARE(text(m_window.get(), "txtlblPreviousAnswer"), QStringLiteral("-42"));
-    QCOMPARE(text(m_window.get(), "txtOperator"), QStringLiteral("x"));
+    QCOMPARE(text(m_drill->form, "txtlblPreviousNumber1"), top);
+    QCOMPARE(text(m_drill->form, "txtlblPreviousNumber2"), bottom);
+    QCOMPARE(text(m_drill->form, "txtlblPreviousOperator"), QStringLiteral("-"));
+    QCOMPARE(text(m_drill->form, "txtlblPreviousAnswer"), QStringLiteral("-42"));
+    QCOMPARE(text(m_drill->form, "txtOperator"), QStringLiteral("x"));
 }
 
 void TestStartFlash::firstCardAfterStartIsRight()
 {
     // Before any card both answers are 0, so the first verdict is a right one.
-    click(m_window.get(), "btnShowPreviousCard");
+    click(m_drill->form, "btnShowPreviousCard");
     start();
-    QVERIFY(!hidden(m_window.get(), "PictureBox1"));
-    QVERIFY(hidden(m_window.get(), "PictureBox2"));
-    QVERIFY(!hidden(m_window.get(), "txtlblAnswerMessage"));
-    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), QStringLiteral("You were right!"));
-    QCOMPARE(text(m_window.get(), "txtlblPreviousAnswer"), QStringLiteral("0"));
-    QCOMPARE(text(m_window.get(), "txtlblPreviousNumber1"), QString());
+    QVERIFY(!hidden(m_drill->form, "PictureBox1"));
+    QVERIFY(hidden(m_drill->form, "PictureBox2"));
+    QVERIFY(!hidden(m_drill->form, "txtlblAnswerMessage"));
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QStringLiteral("You were right!"));
+    QCOMPARE(text(m_drill->form, "txtlblPreviousAnswer"), QStringLiteral("0"));
+    QCOMPARE(text(m_drill->form, "txtlblPreviousNumber1"), QString());
 }
 
 void TestStartFlash::verdict_data()
@@ -336,41 +325,41 @@ void TestStartFlash::verdict()
     QFETCH(bool, right);
     QFETCH(QString, message);
     Form4 &w = window();
-    click(m_window.get(), "btnShowPreviousCard");
+    click(m_drill->form, "btnShowPreviousCard");
     start();
     // The panel first shows the other verdict, so this one must change it.
     w.TypedAnswer = 1;
     w.CorrectAnswer = right ? 2 : 1;
     start();
-    QCOMPARE(hidden(m_window.get(), "PictureBox1"), right);
+    QCOMPARE(hidden(m_drill->form, "PictureBox1"), right);
 
     w.TypedAnswer = std::int16_t(typed);
     w.CorrectAnswer = std::int16_t(correct);
     start();
-    QCOMPARE(hidden(m_window.get(), "PictureBox1"), !right);
-    QCOMPARE(hidden(m_window.get(), "PictureBox2"), right);
-    QVERIFY(!hidden(m_window.get(), "txtlblAnswerMessage"));
-    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), message);
+    QCOMPARE(hidden(m_drill->form, "PictureBox1"), !right);
+    QCOMPARE(hidden(m_drill->form, "PictureBox2"), right);
+    QVERIFY(!hidden(m_drill->form, "txtlblAnswerMessage"));
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), message);
 }
 
 void TestStartFlash::hiddenPanelLeavesVerdictAlone()
 {
     Form4 &w = window();
-    click(m_window.get(), "btnShowPreviousCard");
+    click(m_drill->form, "btnShowPreviousCard");
     start();
-    click(m_window.get(), "btnHidePreviousCard");
-    QVERIFY(hidden(m_window.get(), "btnHidePreviousCard"));
-    const QString message = text(m_window.get(), "txtlblAnswerMessage");
+    click(m_drill->form, "btnHidePreviousCard");
+    QVERIFY(hidden(m_drill->form, "btnHidePreviousCard"));
+    const QString message = text(m_drill->form, "txtlblAnswerMessage");
     QCOMPARE(message, QStringLiteral("You were right!"));
 
     w.TypedAnswer = 5;
     w.CorrectAnswer = 12;
     start();
-    QVERIFY(hidden(m_window.get(), "PictureBox1"));
-    QVERIFY(hidden(m_window.get(), "PictureBox2"));
-    QVERIFY(hidden(m_window.get(), "txtlblAnswerMessage"));
-    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), message);
-    QCOMPARE(text(m_window.get(), "txtlblPreviousAnswer"), QStringLiteral("5"));
+    QVERIFY(hidden(m_drill->form, "PictureBox1"));
+    QVERIFY(hidden(m_drill->form, "PictureBox2"));
+    QVERIFY(hidden(m_drill->form, "txtlblAnswerMessage"));
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), message);
+    QCOMPARE(text(m_drill->form, "txtlblPreviousAnswer"), QStringLiteral("5"));
 }
 
 void TestStartFlash::themes_data()
@@ -400,7 +389,7 @@ void TestStartFlash::themes()
     QFETCH(QColor, makerText);
     QFETCH(QColor, wrongText);
     QFETCH(QString, op);
-    Form4 *w = m_window.get();
+    Form4 *w = m_drill->form;
     const QPalette system = QGuiApplication::palette();
     choose(qPrintable(before));
     start();
@@ -437,11 +426,11 @@ void TestStartFlash::themes()
 void TestStartFlash::countersKeepSystemTextUntilFirstCard()
 {
     const QColor systemText = QGuiApplication::palette().color(QPalette::Text);
-    QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblRight")), systemText);
-    QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblWrong")), systemText);
+    QCOMPARE(foreColour(child<QWidget>(m_drill->form, "txtlblRight")), systemText);
+    QCOMPARE(foreColour(child<QWidget>(m_drill->form, "txtlblWrong")), systemText);
     start();
-    QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblRight")), green);
-    QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblWrong")), red);
+    QCOMPARE(foreColour(child<QWidget>(m_drill->form, "txtlblRight")), green);
+    QCOMPARE(foreColour(child<QWidget>(m_drill->form, "txtlblWrong")), red);
 }
 
 void TestStartFlash::themeChangesLeaveOtherPalettesAlone()
@@ -455,7 +444,7 @@ void TestStartFlash::themeChangesLeaveOtherPalettesAlone()
     std::map<QString, qint64> keys;
     const auto paletteKeys = [&] {
         std::map<QString, qint64> now;
-        for (QWidget *control : m_window->centralWidget()->findChildren<QWidget *>()) {
+        for (QWidget *control : m_drill->form->centralWidget()->findChildren<QWidget *>()) {
             if (!control->objectName().isEmpty() && !themed.count(control->objectName()))
                 now[control->objectName()] = control->palette().cacheKey();
         }
@@ -510,11 +499,11 @@ void TestStartFlash::conditionThroughFlip()
     w.TopNumber = std::int16_t(top);
     w.BottomNumber = std::int16_t(bottom);
     w.CorrectAnswer = std::int16_t(before);
-    click(m_window.get(), "btnFlip");
+    click(m_drill->form, "btnFlip");
     QCOMPARE(w.CorrectAnswer, answer);
-    QCOMPARE(text(m_window.get(), "txtlblBackAnswer"), shown);
-    QVERIFY(!hidden(m_window.get(), "txtlblBackAnswer"));
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QCOMPARE(text(m_drill->form, "txtlblBackAnswer"), shown);
+    QVERIFY(!hidden(m_drill->form, "txtlblBackAnswer"));
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestStartFlash::answerBeyond16BitsNeverCountsRight()
@@ -522,20 +511,20 @@ void TestStartFlash::answerBeyond16BitsNeverCountsRight()
     // A 200 + 200 card answered after Multiplication is selected has no 16-bit answer: the old sum
     // typed in is wrong, and the previous card shows the true product.
     Form4 &w = window();
-    click(m_window.get(), "btnShowPreviousCard");
+    click(m_drill->form, "btnShowPreviousCard");
     w.TopNumber = 200;
     w.BottomNumber = 200;
     w.CorrectAnswer = 400;
-    setText(m_window.get(), "txtlblNumber1", QStringLiteral("200"));
-    setText(m_window.get(), "txtlblNumber2", QStringLiteral("200"));
+    setText(m_drill->form, "txtlblNumber1", QStringLiteral("200"));
+    setText(m_drill->form, "txtlblNumber2", QStringLiteral("200"));
     choose("rbtnMultiplication");
-    auto *answer = child<QLineEdit>(m_window.get(), "txtAnswer");
+    auto *answer = child<QLineEdit>(m_drill->form, "txtAnswer");
     answer->setText(QStringLiteral("400"));
     QTest::keyClick(answer, Qt::Key_Return);
     QCOMPARE(Module1::RightCount, 0);
     QCOMPARE(w.WrongCount, 1);
-    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  40000"));
-    QVERIFY(m_boxes->boxes.isEmpty());
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  40000"));
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
 }
 
 void TestStartFlash::conditionUsesOperationSelectedNow()
@@ -546,10 +535,10 @@ void TestStartFlash::conditionUsesOperationSelectedNow()
     const int sum = w.TopNumber + w.BottomNumber;
     QCOMPARE(w.CorrectAnswer, sum);
     choose("rbtnSubtraction");
-    click(m_window.get(), "btnFlip");
+    click(m_drill->form, "btnFlip");
     QCOMPARE(w.CorrectAnswer, w.TopNumber - w.BottomNumber);
-    QCOMPARE(text(m_window.get(), "txtlblBackAnswer"), vb::numberText(w.TopNumber - w.BottomNumber));
-    QCOMPARE(text(m_window.get(), "txtOperator"), QStringLiteral("+"));
+    QCOMPARE(text(m_drill->form, "txtlblBackAnswer"), vb::numberText(w.TopNumber - w.BottomNumber));
+    QCOMPARE(text(m_drill->form, "txtOperator"), QStringLiteral("+"));
 }
 
 void TestStartFlash::loadReseedsFromTheClock()
@@ -564,14 +553,14 @@ void TestStartFlash::loadReseedsFromTheClock()
         }
         return cards;
     };
-    m_window.reset();
-    m_host->nextSeed = 1;
+    delete m_drill->form.data();
+    m_drill->host.nextSeed = 1;
     Form4 first;
     const QStringList firstCards = deal(first);
-    QCOMPARE(m_host->nextSeed, 2u);
+    QCOMPARE(m_drill->host.nextSeed, 2u);
     Form4 second;
     const QStringList secondCards = deal(second);
-    m_host->nextSeed = 1;
+    m_drill->host.nextSeed = 1;
     Form4 again;
     QCOMPARE(deal(again), firstCards);
     QVERIFY(secondCards != firstCards);
@@ -614,33 +603,33 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
     // A card on display with the countdown off and the previous-card panel shown; then a countdown of 30
     // and a wrong last answer, so that any step taken would show. No timer runs that could change the
     // window while the message is open: the countdown is held while it is up.
-    click(m_window.get(), "btnShowPreviousCard");
-    setText(m_window.get(), "txtCountDown", QStringLiteral("0"));
+    click(m_drill->form, "btnShowPreviousCard");
+    setText(m_drill->form, "txtCountDown", QStringLiteral("0"));
     start();
     QVERIFY(!timer3()->isActive());
-    windowtest::tick(m_window.get(), "Timer1");
-    setText(m_window.get(), "txtCountDown", QStringLiteral("30"));
+    windowtest::tick(m_drill->form, "Timer1");
+    setText(m_drill->form, "txtCountDown", QStringLiteral("30"));
     w.TypedAnswer = 5;
     w.CorrectAnswer = 12;
     choose(qPrintable(operation));
-    setText(m_window.get(), "txtNumber1", top);
-    setText(m_window.get(), "txtNumber2", bottom);
+    setText(m_drill->form, "txtNumber1", top);
+    setText(m_drill->form, "txtNumber2", bottom);
     const QStringList before = snapshot();
 
     start();
-    QCOMPARE(m_boxes->captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
-    QCOMPARE(m_boxes->texts(), QStringList { cards::problemText(problem) });
+    QCOMPARE(m_drill->boxes.captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
+    QCOMPARE(m_drill->boxes.texts(), QStringList { cards::problemText(problem) });
     // Nothing changes but the countdown switch, which every card asked for applies: 30 runs.
     QStringList after = before;
     after.replaceInStrings(QStringLiteral("Timer3 0"), QStringLiteral("Timer3 1"));
     QCOMPARE(snapshot(), after);
 
     // Ranges that give cards draw one at once.
-    setText(m_window.get(), "txtNumber1", QStringLiteral("10"));
-    setText(m_window.get(), "txtNumber2", QStringLiteral("10"));
+    setText(m_drill->form, "txtNumber1", QStringLiteral("10"));
+    setText(m_drill->form, "txtNumber2", QStringLiteral("10"));
     start();
-    QCOMPARE(m_boxes->boxes.size(), 1);
-    QCOMPARE(text(m_window.get(), "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  12"));
+    QCOMPARE(m_drill->boxes.boxes.size(), 1);
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  12"));
     QVERIFY(timer3()->isActive());
 }
 

@@ -5,7 +5,7 @@
 #include "drill/testpoints.h"
 #include "flightrecorder.h"
 #include "game/form1.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "platform/vbnumber.h"
 #include "platform/vbtimer.h"
 #include "sound/module1.h"

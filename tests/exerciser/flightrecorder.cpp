@@ -251,11 +251,12 @@ void installCrashHooks()
 #endif
 }
 
-void startWatchdog(int limitMs)
+void startWatchdog(std::int64_t limitMs, std::int64_t waitMs)
 {
     watchdogStop = false;
-    watchdog = std::thread([limitMs] {
-        const std::int64_t limitNs = std::int64_t(limitMs) * 1'000'000;
+    watchdog = std::thread([limitMs, waitMs] {
+        const std::int64_t limitNs = limitMs * 1'000'000;
+        const std::int64_t waitNs = waitMs * 1'000'000;
         while (!watchdogStop.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const std::int64_t since = actionStartNs.load();
@@ -268,10 +269,11 @@ void startWatchdog(int limitMs)
             char fault[200];
             if (cpu > limitNs) {
                 std::snprintf(fault, sizeof fault,
-                    "hang: one action has used more than %d ms of processor time", limitMs);
-            } else if (wall > blockedFactor * limitNs) {
+                    "hang: one action has used more than %lld ms of processor time",
+                    static_cast<long long>(limitMs));
+            } else if (wall > waitNs) {
                 std::snprintf(fault, sizeof fault, "hang: one action has waited for more than %lld ms",
-                    static_cast<long long>(blockedFactor) * limitMs);
+                    static_cast<long long>(waitMs));
             } else {
                 continue;
             }

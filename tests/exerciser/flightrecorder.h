@@ -46,12 +46,13 @@ bool sanitized();
 /// Hooks the report to the ways the process can die: sanitizer reports, fatal signals, std::terminate.
 void installCrashHooks();
 
-/// How many times the hang limit an action may take in wall time, waiting or crowded out by other programs.
+/// How many times the hang limit an action may take in wall time by default, waiting or crowded out by
+/// other programs.
 constexpr std::int64_t blockedFactor = 5;
 
 /// Starts a thread that aborts the process, with the report, when one action uses more than `limitMs` of
-/// the main thread's processor time, or takes more than `blockedFactor` times that in wall time.
-void startWatchdog(int limitMs);
+/// the main thread's processor time, or takes more than `waitMs` in wall time.
+void startWatchdog(std::int64_t limitMs, std::int64_t waitMs);
 
 /// Stops the watchdog thread.
 void stopWatchdog();

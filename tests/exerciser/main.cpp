@@ -43,11 +43,14 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 void usage(const char *program)
 {
     std::fprintf(stderr,
-        "usage: %s [--seed N|clock] [--actions N] [--hang-ms N] [--no-real-time] [--progress N]\n"
+        "usage: %s [--seed N|clock] [--actions N] [--hang-ms N] [--wait-ms N] [--no-real-time]\n"
+        "          [--progress N]\n"
         "  --seed N        seed of the run (default: taken from the clock and printed)\n"
         "  --actions N     number of actions (default 20000)\n"
         "  --hang-ms N     most processor time one action may use before the run fails, five times that in\n"
         "                  wall time (default %d)\n"
+        "  --wait-ms N     most wall time one action may take before the run fails (default five times\n"
+        "                  --hang-ms)\n"
         "  --no-real-time  hold the windows' timers even while the event loop runs, so that a seed replays\n"
         "                  exactly\n"
         "  --progress N    print a line every N actions\n"
@@ -76,6 +79,7 @@ int main(int argc, char *argv[])
     Exerciser::Options options;
     bool seedGiven = false;
     std::uint64_t hangMs = std::uint64_t(defaultHangMs());
+    std::uint64_t waitMs = 0; // five times hangMs unless given
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -89,6 +93,9 @@ int main(int argc, char *argv[])
             ++i;
         } else if (!std::strcmp(arg, "--hang-ms") && value) {
             ok = readNumber(value, hangMs) && hangMs > 0 && hangMs < 3'600'000;
+            ++i;
+        } else if (!std::strcmp(arg, "--wait-ms") && value) {
+            ok = readNumber(value, waitMs) && waitMs > 0 && waitMs < 36'000'000;
             ++i;
         } else if (!std::strcmp(arg, "--progress") && value) {
             ok = readNumber(value, options.progressEvery);
@@ -130,6 +137,10 @@ int main(int argc, char *argv[])
     QString replayOptions;
     if (hangMs != std::uint64_t(defaultHangMs()))
         replayOptions += QStringLiteral(" --hang-ms %1").arg(hangMs);
+    if (waitMs != 0)
+        replayOptions += QStringLiteral(" --wait-ms %1").arg(waitMs);
+    else
+        waitMs = hangMs * std::uint64_t(flight::blockedFactor);
     if (!options.realTime)
         replayOptions += QStringLiteral(" --no-real-time");
     if (!options.inject.isEmpty())
@@ -146,7 +157,7 @@ int main(int argc, char *argv[])
     FakeHost host;
     {
         Exerciser exerciser(host, options);
-        flight::startWatchdog(int(hangMs));
+        flight::startWatchdog(std::int64_t(hangMs), std::int64_t(waitMs));
         exerciser.run();
         flight::stopWatchdog();
         exerciser.printSummary();

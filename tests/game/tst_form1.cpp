@@ -190,6 +190,8 @@ void TestForm1::shoot()
     fire();
     for (int i = 0; i < 100 && timer("Timer2")->isActive(); ++i)
         tick("Timer2");
+    // A flight is at most 55 ticks long: one that goes on has missed its stop.
+    QVERIFY2(!form || !timer("Timer2")->isActive(), "the missile still flies after 100 ticks");
 }
 
 void TestForm1::shootAndHit()
@@ -366,11 +368,8 @@ void TestForm1::beamIntervalFollowsSpeedAtLoad_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("ms");
-    QTest::addRow("slow") << 1 << 50;
+    // One speed shows the wiring; every speed's interval is the pure rule's table.
     QTest::addRow("medium") << 3 << 35;
-    QTest::addRow("fast") << 2 << 20;
-    QTest::addRow("0 keeps 22") << 0 << 22;
-    QTest::addRow("4 keeps 22") << 4 << 22;
 }
 
 void TestForm1::beamIntervalFollowsSpeedAtLoad()
@@ -497,15 +496,10 @@ void TestForm1::beamHitsOnShipEdges_data()
     QTest::addColumn<float>("x"); // the beam's centre
     QTest::addColumn<float>("y");
     QTest::addColumn<bool>("destroys");
-    // The ship's box: x 2400 to 3135, y 2280 to 3015.
-    QTest::addRow("left edge") << 2400.0f << 2500.0f << true;
-    QTest::addRow("right edge") << 3135.0f << 2500.0f << true;
-    QTest::addRow("top edge") << 2600.0f << 2280.0f << true;
-    QTest::addRow("bottom edge") << 2600.0f << 3015.0f << true;
+    // The ship's box: x 2400 to 3135, y 2280 to 3015. A hit and a miss show the window's boxes and the
+    // beam's centre wired to the rule; the edges are the pure rule's table.
+    QTest::addRow("top-left corner") << 2400.0f << 2280.0f << true;
     QTest::addRow("just left") << 2399.75f << 2500.0f << false;
-    QTest::addRow("just right") << 3135.25f << 2500.0f << false;
-    QTest::addRow("just above") << 2600.0f << 2279.75f << false;
-    QTest::addRow("just below") << 2600.0f << 3015.25f << false;
 }
 
 void TestForm1::beamHitsOnShipEdges()
@@ -666,15 +660,10 @@ void TestForm1::missileHitsOnEnemyEdges_data()
     QTest::addColumn<float>("x"); // the missile's centre
     QTest::addColumn<float>("y");
     QTest::addColumn<bool>("hits");
-    // The enemy ship at load: x 240 to 975, y 480 to 855.
-    QTest::addRow("left edge") << 240.0f << 600.0f << true;
-    QTest::addRow("right edge") << 975.0f << 600.0f << true;
-    QTest::addRow("top edge") << 600.0f << 480.0f << true;
-    QTest::addRow("bottom edge") << 600.0f << 855.0f << true;
+    // The enemy ship at load: x 240 to 975, y 480 to 855. A hit and a miss show the window's boxes and the
+    // missile's centre wired to the rule; the edges are the pure rule's table.
+    QTest::addRow("top-left corner") << 240.0f << 480.0f << true;
     QTest::addRow("just left") << 239.75f << 600.0f << false;
-    QTest::addRow("just right") << 975.25f << 600.0f << false;
-    QTest::addRow("just above") << 600.0f << 479.75f << false;
-    QTest::addRow("just below") << 600.0f << 855.25f << false;
 }
 
 void TestForm1::missileHitsOnEnemyEdges()

@@ -2,7 +2,7 @@
 #include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "windowtest.h"
 
@@ -71,7 +71,7 @@ QList<Form2ZFC *> helpWindows()
 
 } // namespace
 
-class TestForm2ZFC : public QObject, drilltest::DrillFixture
+class TestForm2ZFC : public QObject
 {
     Q_OBJECT
 
@@ -89,14 +89,19 @@ private:
     /// The text box of the help window open now.
     QPlainTextEdit *text1() const;
 
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
-void TestForm2ZFC::init() { QVERIFY(openDrill()); }
+void TestForm2ZFC::init()
+{
+    m_drill = std::make_unique<drilltest::Drill>();
+    QVERIFY(m_drill->show());
+}
 
 void TestForm2ZFC::cleanup()
 {
-    QVERIFY(m_boxes->boxes.isEmpty());
-    closeDrill();
+    QVERIFY(m_drill->boxes.boxes.isEmpty());
+    m_drill.reset();
 }
 
 QPlainTextEdit *TestForm2ZFC::text1() const
@@ -107,7 +112,7 @@ QPlainTextEdit *TestForm2ZFC::text1() const
 
 void TestForm2ZFC::windowAsDesigned()
 {
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     Form2ZFC *help = Form2ZFC::current();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -117,7 +122,7 @@ void TestForm2ZFC::windowAsDesigned()
     QCOMPARE(help->windowTitle(), QStringLiteral("Zorbly Math Flashcards 1.0 - Help"));
     QCOMPARE(help->size(), QSize(596, 482)); // 8940 x 7230 twips
     QVERIFY(!help->windowIcon().isNull());
-    QCOMPARE(help->windowIcon().pixmap(32).toImage(), m_form->windowIcon().pixmap(32).toImage());
+    QCOMPARE(help->windowIcon().pixmap(32).toImage(), m_drill->form->windowIcon().pixmap(32).toImage());
     const Qt::WindowFlags flags = help->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -160,7 +165,7 @@ void TestForm2ZFC::helpTextExactWithCrLfLines()
 
 void TestForm2ZFC::textBoxHoldsHelpText()
 {
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QPlainTextEdit *box = text1();
     QVERIFY(box);
     // The box keeps paragraphs rather than line breaks: the same lines, the last one empty.
@@ -170,10 +175,10 @@ void TestForm2ZFC::textBoxHoldsHelpText()
 
 void TestForm2ZFC::helpTwiceGivesOneWindow()
 {
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QPointer<Form2ZFC> first = Form2ZFC::current();
     QVERIFY(first);
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QCOMPARE(Form2ZFC::current(), first.data());
     drilltest::deleteClosedWindows();
     QCOMPARE(helpWindows(), QList<Form2ZFC *> { first.data() });
@@ -181,7 +186,7 @@ void TestForm2ZFC::helpTwiceGivesOneWindow()
 
 void TestForm2ZFC::editsLastUntilWindowCloses()
 {
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QPlainTextEdit *box = text1();
     QVERIFY(box);
     box->moveCursor(QTextCursor::End);
@@ -190,7 +195,7 @@ void TestForm2ZFC::editsLastUntilWindowCloses()
     QVERIFY(edited.endsWith(QStringLiteral("my note")));
 
     // Shown again while open: the same window, the edit still there.
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QCOMPARE(text1(), box);
     QCOMPARE(box->toPlainText(), edited);
 
@@ -198,7 +203,7 @@ void TestForm2ZFC::editsLastUntilWindowCloses()
     QPointer<Form2ZFC> closed = Form2ZFC::current();
     QVERIFY(closed->close());
     QVERIFY(!Form2ZFC::current());
-    choose(m_form, "MenuItem10");
+    choose(m_drill->form, "MenuItem10");
     QVERIFY(text1());
     QVERIFY(Form2ZFC::current() != closed.data());
     QCOMPARE(

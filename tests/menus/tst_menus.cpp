@@ -4,7 +4,7 @@
 #include "drilltest.h"
 #include "fakehost.h"
 #include "game/form1.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "sound/module1.h"
 #include "windowtest.h"
@@ -42,7 +42,7 @@ void describe(QWidget *menu, const QString &path, QStringList &lines)
 
 } // namespace
 
-class TestMenus : public QObject, drilltest::DrillFixture
+class TestMenus : public QObject
 {
     Q_OBJECT
 
@@ -68,27 +68,29 @@ private:
     /// The drill's snapshot together with what the host and the message boxes saw.
     QStringList snapshot() const;
 
+    std::unique_ptr<drilltest::Drill> m_drill;
 };
 
-void TestMenus::init() { QVERIFY(openDrill()); }
-
-void TestMenus::cleanup()
+void TestMenus::init()
 {
-    closeDrill();
+    m_drill = std::make_unique<drilltest::Drill>();
+    QVERIFY(m_drill->show());
 }
+
+void TestMenus::cleanup() { m_drill.reset(); }
 
 QStringList TestMenus::snapshot() const
 {
-    QStringList lines = drilltest::snapshot(m_form);
+    QStringList lines = drilltest::snapshot(m_drill->form);
     QStringList urls;
-    for (const QUrl &url : std::as_const(m_host->urls))
+    for (const QUrl &url : std::as_const(m_drill->host.urls))
         urls << url.toString();
     QStringList boxes;
-    for (const auto &box : std::as_const(m_boxes->boxes))
+    for (const auto &box : std::as_const(m_drill->boxes.boxes))
         boxes << box.caption + QStringLiteral(": ") + box.text;
     lines << QStringLiteral("urls=") + urls.join(QLatin1Char(' '));
     lines << QStringLiteral("boxes=") + boxes.join(QStringLiteral(" | "));
-    lines << QStringLiteral("programEnds=%1").arg(m_host->programEnds);
+    lines << QStringLiteral("programEnds=%1").arg(m_drill->host.programEnds);
     lines.sort();
     return lines;
 }
@@ -132,13 +134,13 @@ void TestMenus::menuTreeAsDesigned()
         QStringLiteral("/MenuItem3/mnuAbout \"About\""),
     };
     QStringList lines;
-    describe(m_form->menuBar(), QString(), lines);
+    describe(m_drill->form->menuBar(), QString(), lines);
     QCOMPARE(lines, expected);
 
     // Each menu is found under its own name too, holding the items listed under it.
     for (const char *name : { "MenuItem1", "MenuItem2", "mnuFlashSound", "mnuMessage", "mnuTimer",
              "MenuItem4", "MenuItem11", "mnuVortalon", "mnuGame", "mnuSound", "mnuSpeed", "MenuItem3" }) {
-        auto *menu = child<QMenu>(m_form, name);
+        auto *menu = child<QMenu>(m_drill->form, name);
         QVERIFY(menu);
         QCOMPARE(menu->menuAction()->objectName(), QLatin1String(name));
         QVERIFY(!menu->actions().isEmpty());
@@ -146,7 +148,7 @@ void TestMenus::menuTreeAsDesigned()
 
     // A menu that holds items has no action of its own.
     const QStringList start = snapshot();
-    const auto menuActions = m_form->findChildren<QMenu *>();
+    const auto menuActions = m_drill->form->findChildren<QMenu *>();
     for (QMenu *menu : menuActions)
         menu->menuAction()->trigger();
     QCOMPARE(snapshot(), start);
@@ -157,8 +159,8 @@ void TestMenus::itemsShowNoStateAndHaveNoKeys()
     // After every option item has been chosen, so that a check mark would have had its chance.
     for (const char *name : { "mnuFlashSoundOff", "mnuMessageOff", "MenuItem6", "MenuItem16", "MenuItem14",
              "mnuGameOff", "mnuSoundOff", "mnuSpeedFast", "mnuSpeedMedium" })
-        choose(m_form, name);
-    QList<QAction *> actions = m_form->menuBar()->actions();
+        choose(m_drill->form, name);
+    QList<QAction *> actions = m_drill->form->menuBar()->actions();
     for (qsizetype i = 0; i < actions.size(); ++i) {
         if (actions[i]->menu())
             actions += actions[i]->menu()->actions();
@@ -248,15 +250,15 @@ void TestMenus::itemAction()
 
     for (const QString &step : std::as_const(before)) {
         if (step == QLatin1String("wrong answer") || step == QLatin1String("right answer"))
-            drilltest::answer(m_form, step.startsWith(QLatin1String("right")));
-        else if (m_form->findChild<QAction *>(step))
-            choose(m_form, qPrintable(step));
+            drilltest::answer(m_drill->form, step.startsWith(QLatin1String("right")));
+        else if (m_drill->form->findChild<QAction *>(step))
+            choose(m_drill->form, qPrintable(step));
         else
-            click(m_form, qPrintable(step));
+            click(m_drill->form, qPrintable(step));
     }
     const QStringList start = snapshot();
 
-    auto *action = child<QAction>(m_form, item.constData());
+    auto *action = child<QAction>(m_drill->form, item.constData());
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     action->trigger();
@@ -266,27 +268,27 @@ void TestMenus::itemAction()
 
 void TestMenus::exitClosesEveryWindowAtOnce()
 {
-    m_form->setAttribute(Qt::WA_DeleteOnClose); // as the program opens it
-    click(m_form, "btnStart");
-    choose(m_form, "MenuItem10");
+    m_drill->form->setAttribute(Qt::WA_DeleteOnClose); // as the program opens it
+    click(m_drill->form, "btnStart");
+    choose(m_drill->form, "MenuItem10");
     QPointer<Form2ZFC> help = Form2ZFC::current();
     QPointer<Form1> game = Form1::open();
     QVERIFY(help && help->isVisible());
     QVERIFY(game && game->isVisible());
 
-    choose(m_form, "mnuExit");
+    choose(m_drill->form, "mnuExit");
 
-    QCOMPARE(m_host->programEnds, 1);
+    QCOMPARE(m_drill->host.programEnds, 1);
     QVERIFY(!Form1::current());
     drilltest::deleteClosedWindows();
-    QVERIFY(!m_form);
+    QVERIFY(!m_drill->form);
     QVERIFY(!help);
     QVERIFY(!game);
     QVERIFY(!Form2ZFC::current());
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    QVERIFY(m_boxes->boxes.isEmpty()); // no prompt, and no game-over message
+    QVERIFY(m_drill->boxes.boxes.isEmpty()); // no prompt, and no game-over message
 }
 
 void TestMenus::closingDrillLeavesOtherWindowOpen_data()
@@ -300,23 +302,23 @@ void TestMenus::closingDrillLeavesOtherWindowOpen()
 {
     QFETCH(bool, help);
     QVERIFY(QApplication::quitOnLastWindowClosed());
-    m_form->setAttribute(Qt::WA_DeleteOnClose);
+    m_drill->form->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> other;
     if (help) {
-        choose(m_form, "MenuItem10");
+        choose(m_drill->form, "MenuItem10");
         other = Form2ZFC::current();
     } else {
         other = Form1::open();
     }
     QVERIFY(other);
 
-    QVERIFY(m_form->close());
+    QVERIFY(m_drill->form->close());
     drilltest::deleteClosedWindows();
 
-    QVERIFY(!m_form);
+    QVERIFY(!m_drill->form);
     QVERIFY(other);
     QVERIFY(other->isVisible());
-    QCOMPARE(m_host->programEnds, 0);
+    QCOMPARE(m_drill->host.programEnds, 0);
 }
 
 void TestMenus::aboutShowsVersionLine_data()
@@ -334,14 +336,14 @@ void TestMenus::aboutShowsVersionLine()
     QFETCH(QString, version);
     QFETCH(QString, text);
     if (!version.isNull())
-        setText(m_form, "txtlblversion", version);
+        setText(m_drill->form, "txtlblversion", version);
 
     bool modal = false;
-    m_boxes->onShown = [&](QMessageBox *box) { modal = box->isModal(); };
-    choose(m_form, "mnuAbout");
+    m_drill->boxes.onShown = [&](QMessageBox *box) { modal = box->isModal(); };
+    choose(m_drill->form, "mnuAbout");
 
-    QCOMPARE(m_boxes->boxes.size(), 1);
-    const MessageBoxWatcher::Box box = m_boxes->boxes.first();
+    QCOMPARE(m_drill->boxes.boxes.size(), 1);
+    const MessageBoxWatcher::Box box = m_drill->boxes.boxes.first();
     QCOMPARE(box.caption, QStringLiteral("About Zorbly Math Flashcards 1.0"));
     QCOMPARE(box.text, text);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -367,18 +369,18 @@ void TestMenus::websiteOpensMakerSite()
     QFETCH(bool, byLabel);
     QFETCH(QByteArray, operation);
     if (!operation.isEmpty()) {
-        QTest::mouseClick(child<QRadioButton>(m_form, operation.constData()), Qt::LeftButton);
-        click(m_form, "btnStart");
+        QTest::mouseClick(child<QRadioButton>(m_drill->form, operation.constData()), Qt::LeftButton);
+        click(m_drill->form, "btnStart");
     }
     const QStringList start = snapshot();
 
     if (byLabel)
-        QTest::mouseClick(child<QLabel>(m_form, "lblCorvelPub"), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(m_drill->form, "lblCorvelPub"), Qt::LeftButton);
     else
-        choose(m_form, "MenuItem13");
+        choose(m_drill->form, "MenuItem13");
 
-    QCOMPARE(m_host->urls, QList<QUrl> { QUrl(site) });
-    QCOMPARE(m_host->urls.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(m_drill->host.urls, QList<QUrl> { QUrl(site) });
+    QCOMPARE(m_drill->host.urls.first().scheme(), QStringLiteral("https"));
     QCOMPARE(snapshot(), drilltest::changed(start, { QStringLiteral("urls=") + site }));
 }
 
@@ -396,13 +398,13 @@ void TestMenus::makerLabelOpensSiteOncePerClick()
 {
     QFETCH(QString, clicks);
     QFETCH(int, opened);
-    auto *label = child<QLabel>(m_form, "lblCorvelPub");
+    auto *label = child<QLabel>(m_drill->form, "lblCorvelPub");
     const QPoint at = label->rect().center();
     for (const QString &way : clicks.split(QStringLiteral(", "))) {
         if (way == u"window double") {
             // As the desktop delivers it: two presses in quick succession, recognised by Qt as a
             // double-click.
-            QWindow *window = m_form->windowHandle();
+            QWindow *window = m_drill->form->windowHandle();
             QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(label->mapToGlobal(at)));
         } else if (way == u"widget double") {
             QTest::mouseClick(label, Qt::LeftButton, {}, at);
@@ -412,8 +414,8 @@ void TestMenus::makerLabelOpensSiteOncePerClick()
             QTest::mouseClick(label, Qt::LeftButton, {}, at);
         }
     }
-    QCOMPARE(m_host->urls.size(), opened);
-    for (const QUrl &url : std::as_const(m_host->urls))
+    QCOMPARE(m_drill->host.urls.size(), opened);
+    for (const QUrl &url : std::as_const(m_drill->host.urls))
         QCOMPARE(url, QUrl(site));
 }
 

@@ -417,8 +417,9 @@ def play_the_reward_game(desktop, atspi, program):
     desktop.hold("Up", True)
     try:
         desktop.key("Return")
-        # Orca may take the shot's notification before the window's coming to the front.
-        desktop.expect(spoken, r"notification Shot 1\.")
+        # Orca may take the shot's notification before the window's coming to the front. On a busy machine
+        # it may not attend to the game before the held key has fired a shot or two: any shot will do.
+        desktop.expect(spoken, r"notification Shot \d+\.")
     finally:
         desktop.hold("Up", False)
     spoken = desktop.expect(spoken, r"Vortalon Reward Game - Zorbly Math Flashcards 1\.0 frame\.")

@@ -145,9 +145,7 @@ private:
     void save(const QImage &image, const QString &name) const;
 
     int m_scale = 1;
-    FakeHost m_host;
-    MessageBoxWatcher m_watcher;
-    std::unique_ptr<Form4> m_drill;
+    std::unique_ptr<drilltest::Drill> m_drill;
     QPointer<Form1> m_game;
     QImage m_drillShot;
     QImage m_gameShot;
@@ -164,34 +162,34 @@ void TestScreenshots::initTestCase()
 
     // The drill with a card drawn from a fixed seed, answered right, and the previous-card panel showing
     // the card before it with its tick.
-    m_host.nextSeed = 1;
-    m_drill = std::make_unique<Form4>();
-    m_drill->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_drill.get()));
-    windowtest::click(m_drill.get(), "btnShowPreviousCard");
-    windowtest::click(m_drill.get(), "btnStart");
-    drilltest::answer(m_drill.get(), true);
-    QVERIFY(!windowtest::hidden(m_drill.get(), "PictureBox1"));
-    QVERIFY(!windowtest::text(m_drill.get(), "txtlblNumber1").trimmed().isEmpty());
-    m_drillShot = m_drill->grab().toImage();
+    auto host = std::make_unique<FakeHost>();
+    host->nextSeed = 1;
+    m_drill = std::make_unique<drilltest::Drill>(std::move(host));
+    windowtest::stopTimers(m_drill->form);
+    QVERIFY(m_drill->show());
+    windowtest::click(m_drill->form, "btnShowPreviousCard");
+    windowtest::click(m_drill->form, "btnStart");
+    drilltest::answer(m_drill->form, true);
+    windowtest::stopTimers(m_drill->form); // the answer set the countdown going
+    QVERIFY(!windowtest::hidden(m_drill->form, "PictureBox1"));
+    QVERIFY(!windowtest::text(m_drill->form, "txtlblNumber1").trimmed().isEmpty());
+    m_drillShot = m_drill->form->grab().toImage();
     save(m_drillShot, QStringLiteral("drill-window"));
 
     // The game as it opens: ship, saucer and globe at their places on the starry field.
+    // Its timers are held before the event loop runs: a first tick of Timer1 would change the ship's picture.
     m_game = Form1::open();
+    windowtest::stopTimers(m_game);
     QVERIFY(QTest::qWaitForWindowExposed(m_game));
     m_gameShot = m_game->grab().toImage();
     save(m_gameShot, QStringLiteral("game-window"));
 }
 
-void TestScreenshots::cleanupTestCase()
-{
-    drilltest::closeOtherWindows();
-    m_drill.reset();
-}
+void TestScreenshots::cleanupTestCase() { m_drill.reset(); }
 
 QWidget *TestScreenshots::window(const QString &name) const
 {
-    return name == u"drill" ? static_cast<QWidget *>(m_drill.get()) : static_cast<QWidget *>(m_game.data());
+    return name == u"drill" ? static_cast<QWidget *>(m_drill->form) : static_cast<QWidget *>(m_game.data());
 }
 
 const QImage &TestScreenshots::shot(const QString &name) const
@@ -328,7 +326,7 @@ void TestScreenshots::pictureFollowsTheSurfacePaintedOn()
 {
     // Rendered into an image of another scale than the screen's (a window moved to another screen, a
     // printout), a picture box paints the drawing that suits that image, not the screen's one resized.
-    auto *tick = windowtest::child<QWidget>(m_drill.get(), "PictureBox1");
+    auto *tick = windowtest::child<QWidget>(m_drill->form, "PictureBox1");
     QVERIFY(tick);
     const int other = m_scale == 1 ? 2 : 1;
     QImage image(tick->size() * other, QImage::Format_RGB32);
@@ -367,7 +365,7 @@ void TestScreenshots::textDrawnAtScreenResolution()
         QSKIP("a plain screen has no finer pixels to draw text on");
     // The top number, 48-point figures: drawn on the scaled screen at twice the size of the same box
     // drawn into a plain image, and with edges finer than the plain image's pixels.
-    auto *number = windowtest::child<QWidget>(m_drill.get(), "txtlblNumber1");
+    auto *number = windowtest::child<QWidget>(m_drill->form, "txtlblNumber1");
     QVERIFY(number);
     const QImage painted
         = opaque(m_drillShot.copy(QRect(devicePoint(number, { 0, 0 }), number->size() * m_scale)));

@@ -3,7 +3,7 @@
 #include "drill/form4.h"
 #include "fakehost.h"
 #include "game/form1.h"
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "messageboxwatcher.h"
 #include "sound/module1.h"
 #include "windowtest.h"
@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 // Playing the drill window in a test: answering cards, reading its whole visible state at once, and
@@ -112,33 +113,52 @@ inline QStringList changed(QStringList before, const QStringList &changes)
     return before;
 }
 
-/// A test's drill window, open as at program start, with a fake host and a watcher that closes message
-/// boxes: openDrill() in init(), closeDrill() in cleanup(), which also closes the windows left open.
-class DrillFixture
+/// A test's drill window: loaded as at program start with the program-wide right counter at 0, on a fake
+/// host (program folder "/opt/zorbly") and with a watcher that records and closes message boxes, driven
+/// through its controls as a child would. Deleting it deletes the window and closes the game and help
+/// windows left open. Seeds, flags and host settings a load should see are set before it is made.
+class Drill
 {
-protected:
-    /// Opens the window; false when it was not shown.
-    bool openDrill()
-    {
-        m_host = std::make_unique<FakeHost>();
-        m_boxes = std::make_unique<MessageBoxWatcher>();
-        Module1::RightCount = 0; // as at program start
-        m_form = new Form4;
-        m_form->show();
-        return QTest::qWaitForWindowExposed(m_form);
-    }
-
-    void closeDrill()
-    {
-        delete m_form.data();
-        closeOtherWindows();
-        m_boxes.reset();
-        m_host.reset();
-    }
-
     std::unique_ptr<FakeHost> m_host;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    QPointer<Form4> m_form; // the window may delete itself, at File > Exit
+
+public:
+    /// Loads the window on `fakeHost`; the window is not shown.
+    explicit Drill(std::unique_ptr<FakeHost> fakeHost = std::make_unique<FakeHost>());
+    ~Drill();
+    Drill(const Drill &) = delete;
+    Drill &operator=(const Drill &) = delete;
+
+    FakeHost &host;
+    MessageBoxWatcher boxes; // a box shown by mistake is recorded and closed, never left waiting
+    QPointer<Form4> form; // the window may delete itself, at File > Exit
+
+    /// Shows the window; false when it was not shown.
+    bool show();
+
+    template <typename T = QWidget> T *control(const char *name) { return windowtest::child<T>(form, name); }
+
+    QString text(const char *name);
+    bool hidden(const char *name);
+    bool timerOn(const char *name);
+
+    /// Clicks the button `name`; a button that is hidden cannot be clicked, so that fails the test.
+    void press(const char *name);
+    /// Selects the operation of the option button `operation`, writes the two ranges and the countdown,
+    /// and presses Start. A countdown of "0" keeps Timer3 off, so no tick comes while a test waits.
+    void start(const char *operation, const QString &top = QStringLiteral("10"),
+        const QString &bottom = QStringLiteral("10"), const QString &countdown = QStringLiteral("0"));
+    /// Selects the operation of the option button `operation` without drawing a card.
+    void select(const char *operation);
+    /// Puts the card `top` over `bottom` on display, as if it had been drawn.
+    void showCard(std::int16_t top, std::int16_t bottom);
+    /// Types `keys` into the answer box.
+    void type(const QString &keys);
+    /// Submits the answer box by `way`: "Enter key" (pressed in the answer box) or the name of one of
+    /// the submit buttons btnEnter, btnNext, btnStartNext.
+    void submit(const QString &way);
 };
+
+/// The Enter key pressed in the answer box, as `Drill::submit` takes it; the submit buttons go by name.
+inline const QString enterKey = QStringLiteral("Enter key");
 
 } // namespace drilltest

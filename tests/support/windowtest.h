@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/vbtimer.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,6 +35,17 @@ inline void tick(QObject *window, const char *name)
 {
     if (auto *timer = child<QTimer>(window, name))
         QMetaObject::invokeMethod(timer, "timeout");
+}
+
+/// Switches off every timer of `window`, so that no tick changes it while the event loop runs (waiting
+/// for the window to be shown or activated) or while its pictures and pixels are compared. Ticks a test
+/// wants it runs itself with tick().
+inline void stopTimers(QObject *window)
+{
+    for (QTimer *timer : window->findChildren<QTimer *>()) {
+        if (auto *windowTimer = dynamic_cast<vb::Timer *>(timer))
+            windowTimer->setOn(false);
+    }
 }
 
 /// Chooses the menu item `name`.

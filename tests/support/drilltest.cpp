@@ -1,17 +1,34 @@
-#include "drill.h"
+#include "drilltest.h"
 
 #include "platform/vbnumber.h"
-#include "sound/module1.h"
-#include "windowtest.h"
 
 #include <QRadioButton>
-#include <QTest>
 
-Drill::Drill() { Module1::RightCount = 0; }
+namespace drilltest {
 
-QString Drill::text(const char *name) { return windowtest::text(&window, name); }
+Drill::Drill(std::unique_ptr<FakeHost> fakeHost)
+    : m_host(std::move(fakeHost))
+    , host(*m_host)
+{
+    Module1::RightCount = 0; // as at program start
+    form = new Form4;
+}
 
-bool Drill::hidden(const char *name) { return windowtest::hidden(&window, name); }
+Drill::~Drill()
+{
+    delete form.data();
+    closeOtherWindows();
+}
+
+bool Drill::show()
+{
+    form->show();
+    return QTest::qWaitForWindowExposed(form);
+}
+
+QString Drill::text(const char *name) { return windowtest::text(form, name); }
+
+bool Drill::hidden(const char *name) { return windowtest::hidden(form, name); }
 
 bool Drill::timerOn(const char *name)
 {
@@ -47,18 +64,18 @@ void Drill::select(const char *operation)
 void Drill::start(const char *operation, const QString &top, const QString &bottom, const QString &countdown)
 {
     select(operation);
-    windowtest::setText(&window, "txtNumber1", top);
-    windowtest::setText(&window, "txtNumber2", bottom);
-    windowtest::setText(&window, "txtCountDown", countdown);
+    windowtest::setText(form, "txtNumber1", top);
+    windowtest::setText(form, "txtNumber2", bottom);
+    windowtest::setText(form, "txtCountDown", countdown);
     press("btnStart");
 }
 
 void Drill::showCard(std::int16_t top, std::int16_t bottom)
 {
-    window.TopNumber = top;
-    window.BottomNumber = bottom;
-    windowtest::setText(&window, "txtlblNumber1", vb::numberText(top));
-    windowtest::setText(&window, "txtlblNumber2", vb::numberText(bottom));
+    form->TopNumber = top;
+    form->BottomNumber = bottom;
+    windowtest::setText(form, "txtlblNumber1", vb::numberText(top));
+    windowtest::setText(form, "txtlblNumber2", vb::numberText(bottom));
 }
 
 void Drill::type(const QString &keys)
@@ -76,3 +93,5 @@ void Drill::submit(const QString &way)
         press(qPrintable(way));
     }
 }
+
+} // namespace drilltest

@@ -1,38 +1,31 @@
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 
 #include "platform/artwork.h"
 #include "platform/controls.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace {
 
-QPointer<Form2ZFC> loaded;
+controls::LoadedWindow<Form2ZFC> loaded;
 
 } // namespace
 
 Form2ZFC *Form2ZFC::open()
 {
-    if (!loaded)
-        loaded = new Form2ZFC;
-    loaded->show();
-    loaded->raise();
-    loaded->activateWindow();
-    return loaded;
+    return loaded.open([] { return new Form2ZFC; }, [](Form2ZFC *) { });
 }
 
 Form2ZFC *Form2ZFC::current()
 {
-    return loaded;
+    return loaded.get();
 }
 
 void Form2ZFC::closeEvent(QCloseEvent *event)
 {
     // Unloaded as it closes: the next Help > Help loads a fresh window even before Qt has deleted this one.
-    if (loaded == this)
-        loaded = nullptr;
+    loaded.unload(this);
     event->accept();
 }
 

@@ -2,7 +2,7 @@
 // site. Items carry no check marks, access keys or shortcuts, and are never greyed out or hidden.
 #include "drill/form4.h"
 
-#include "menus/form2zfc.h"
+#include "help/form2zfc.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbtimer.h"
@@ -122,22 +122,22 @@ void Form4::mnuExit_Click()
 
 void Form4::mnuFlashSoundon_Click()
 {
-    CardSoundOption = 1;
+    CardSoundOption = Module1::optionOn;
 }
 
 void Form4::mnuFlashSoundOff_Click()
 {
-    CardSoundOption = 2;
+    CardSoundOption = Module1::optionOff;
 }
 
 void Form4::mnuMessageOn_Click()
 {
-    MessageOption = 1;
+    MessageOption = Module1::optionOn;
 }
 
 void Form4::mnuMessageOff_Click()
 {
-    MessageOption = 2;
+    MessageOption = Module1::optionOff;
 }
 
 void Form4::MenuItem5_Click()
@@ -151,7 +151,7 @@ void Form4::MenuItem6_Click()
 {
     txtCountDown->setVisible(false);
     lblCountDownText->setVisible(false);
-    txtCountDown->setText(QStringLiteral("0"));
+    txtCountDown->setText(noCountdown);
     vb::setEnabled(Timer3, false);
 }
 
@@ -189,39 +189,39 @@ void Form4::mnuClear_Click()
 
 void Form4::mnuGameOn_Click()
 {
-    RewardGameOption = 1;
-    txtCountDown->setText(QStringLiteral("30"));
+    RewardGameOption = Module1::optionOn;
+    txtCountDown->setText(timedGameSeconds);
 }
 
 void Form4::mnuGameOff_Click()
 {
-    RewardGameOption = 2;
-    txtCountDown->setText(QStringLiteral("0"));
+    RewardGameOption = Module1::optionOff;
+    txtCountDown->setText(noCountdown);
 }
 
 void Form4::mnuSoundOn_Click()
 {
-    Module1::GameSoundOption = 1;
+    Module1::GameSoundOption = Module1::optionOn;
 }
 
 void Form4::mnuSoundOff_Click()
 {
-    Module1::GameSoundOption = 2;
+    Module1::GameSoundOption = Module1::optionOff;
 }
 
 void Form4::mnuSpeedSlow_Click()
 {
-    Module1::GameSpeedOption = 1;
+    Module1::GameSpeedOption = Module1::speedSlow;
 }
 
 void Form4::mnuSpeedMedium_Click()
 {
-    Module1::GameSpeedOption = 3;
+    Module1::GameSpeedOption = Module1::speedMedium;
 }
 
 void Form4::mnuSpeedFast_Click()
 {
-    Module1::GameSpeedOption = 2;
+    Module1::GameSpeedOption = Module1::speedFast;
 }
 
 void Form4::MenuItem10_Click()
