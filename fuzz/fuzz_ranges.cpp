@@ -1,7 +1,9 @@
 // Range texts for addition, subtraction and multiplication. When checkRanges lets two range texts
 // through, every range draw from them fits in 16 bits and lies in its range (0 to T - 1, or T to 0 for a
-// negative T), a card with the larger number on top can be drawn where the operation keeps it there, and
-// every answer of a card that can come fits in 16 bits. When it refuses them, the reason holds.
+// negative T), a card with the larger number on top can be drawn where the operation keeps it there (and
+// is, drawn directly from the pairs that qualify), and every answer of a card that can come fits in 16
+// bits. When it refuses them, the reason holds, an answer too large or too small named the way it leaves
+// the 16 bits.
 #include "drill/cards.h"
 #include "fuzzsupport.h"
 #include "platform/vbnumber.h"
@@ -143,27 +145,40 @@ void checkRanges(Operation op, QStringView topText, QStringView bottomText, std:
     // two numbers are equal, at those ends too. A card that needs a fraction of 0 counts for the answers
     // but not as a card that can be drawn.
     const int ends[] = { top.low, top.high, top.usualHigh, bottom.low, bottom.high, bottom.usualHigh, 0 };
-    bool anyCard = false, allFit = true;
+    bool anyCard = false, anyAbove = false, anyBelow = false;
     for (const int t : ends) {
         for (const int b : ends) {
             if (!canCome(t, b))
                 continue;
             anyCard = anyCard || (t <= top.usualHigh && b <= bottom.usualHigh);
             checkAnswer(op, t, b);
-            allFit = allFit && fits(exactAnswer(op, t, b));
+            anyAbove = anyAbove || exactAnswer(op, t, b) > 32767;
+            anyBelow = anyBelow || exactAnswer(op, t, b) < -32768;
         }
     }
+    const bool allFit = !anyAbove && !anyBelow;
     if (problem == Problem::NoOrderedCard) {
         FUZZ_CHECK(!anyCard, context("refused as having no card with the larger on top, yet one can come"));
         return;
     }
     FUZZ_CHECK(anyCard, context("let through, yet no card can come"));
     if (problem == Problem::AnswerTooLarge) {
-        FUZZ_CHECK(!allFit, context("refused for a large answer, yet every answer fits"));
+        FUZZ_CHECK(anyAbove, context("refused for an answer above 32767, yet none is"));
+        return;
+    }
+    if (problem == Problem::AnswerTooSmall) {
+        FUZZ_CHECK(anyBelow && !anyAbove, context("refused for an answer below -32768, yet none is"));
         return;
     }
     FUZZ_CHECK(!problem, context("refused for another reason"));
     FUZZ_CHECK(allFit, context("let through, yet an answer does not fit in 16 bits"));
+
+    // A card always comes, drawn directly from the pairs that qualify when redrawing is not tried at all.
+    vb::Random random(std::uint64_t(pickTop) << 16 | pickBottom);
+    const auto draw = cards::drawPair(op, topText, bottomText, random, 0);
+    FUZZ_CHECK(draw.card, context("let through, yet drawn directly no card comes"));
+    FUZZ_CHECK(
+        canCome(draw.card->top, draw.card->bottom), context("drawn directly, a card that cannot come"));
 
     // One card anywhere in the ranges, as the fuzzer picks it.
     const int t = top.low + pickTop % (top.high - top.low + 1);

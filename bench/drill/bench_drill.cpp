@@ -100,17 +100,20 @@ int main(int argc, char *argv[])
     }
 
     std::printf("\nGenerateDivision through StartFlash (1000 cards each, ms; wall clock, then thread CPU time)\n");
-    std::printf("  %-16s %10s %10s   %10s %10s\n", "ranges", "median", "worst", "cpu med", "cpu worst");
+    std::printf("  %-22s %10s %10s   %10s %10s\n", "ranges", "median", "worst", "cpu med", "cpu worst");
     {
         Form4 form;
-        const std::pair<const char *, const char *> ranges[] = {
-            { "12", "12" }, { "100", "100" }, { "1000", "12" }, { "32767", "12" } };
+        // The last two give few cards: after 5,000 digit-tail draws without one, a card is drawn directly
+        // from the pairs of fractions that make one (the first such card also counts the tails).
+        const std::pair<const char *, const char *> ranges[] = { { "12", "12" }, { "100", "100" },
+            { "1000", "12" }, { "32767", "12" }, { "      9", "1.0" }, { "00032767", "12" } };
         for (const auto &[top, bottom] : ranges) {
             select(form, "rbtnDivision", top, bottom);
             const Figures f = clickTimes(form, 1000);
-            const QString name = QLatin1String(top) + u'/' + QLatin1String(bottom);
-            std::printf("  %-16s %10.4f %10.4f   %10.4f %10.4f\n", qPrintable(name), f.median, f.worst,
-                        f.cpuMedian, f.cpuWorst);
+            const QString name
+                = QStringLiteral("\"%1\"/\"%2\"").arg(QLatin1String(top), QLatin1String(bottom));
+            std::printf("  %-22s %10.4f %10.4f   %10.4f %10.4f\n", qPrintable(name), f.median, f.worst,
+                f.cpuMedian, f.cpuWorst);
         }
     }
 

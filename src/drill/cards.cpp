@@ -1,5 +1,6 @@
 #include "drill/cards.h"
 
+#include "drill/digittails.h"
 #include "platform/vbnumber.h"
 
 #include <algorithm>
@@ -33,6 +34,61 @@ std::optional<Problem> checkDivisionRanges(QStringView topRange, QStringView bot
     // The top number is never 1 or 2 and the bottom one never 0.
     if (top < 3 || bottom < 1)
         return Problem::NoDivisionCard;
+    return std::nullopt;
+}
+
+constexpr std::int64_t fractionCount = std::int64_t(1) << 24; // the generator's fractions, k / 2^24
+
+// How many of the generator's fractions give a range draw of at most `x` from the whole range `range`.
+std::int64_t drawsAtMost(std::int64_t range, std::int64_t x)
+{
+    if (range > 0) {
+        // floor(range k / 2^24) <= x while k < (x + 1) 2^24 / range.
+        if (x < 0)
+            return 0;
+        return std::min(((x + 1) * fractionCount + range - 1) / range, fractionCount);
+    }
+    if (range == 0 || x >= 0)
+        return x >= 0 ? fractionCount : 0;
+    // A negative range draws x or less from k > -(x + 1) 2^24 / -range on; 0 only from k = 0.
+    const std::int64_t firstAbove = -(x + 1) * fractionCount / -range;
+    return fractionCount - std::min(firstAbove + 1, fractionCount);
+}
+
+// A pair of range draws with the top number at least the bottom one, drawn directly from all such pairs
+// of fractions, each as likely: the chance redrawing until one comes gives it.
+std::optional<std::pair<std::int16_t, std::int16_t>> drawOrderedPair(
+    double topWhole, double bottomWhole, vb::Random &random)
+{
+    const auto top = std::int64_t(topWhole), bottom = std::int64_t(bottomWhole);
+    const Span span = spanOf(topWhole);
+    const auto low = std::int64_t(span.low), high = std::int64_t(span.high);
+    // Pairs with top number t: the fractions that draw t, times those that draw t or less below.
+    const auto pairsWithTop = [&](std::int64_t t) {
+        return std::uint64_t(drawsAtMost(top, t) - drawsAtMost(top, t - 1))
+            * std::uint64_t(drawsAtMost(bottom, t));
+    };
+    std::uint64_t total = 0;
+    for (std::int64_t t = low; t <= high; ++t)
+        total += pairsWithTop(t);
+    if (total == 0)
+        return std::nullopt;
+    std::uint64_t pick = digittails::uniformBelow(total, random);
+    for (std::int64_t t = low; t <= high; ++t) {
+        if (pick >= pairsWithTop(t)) {
+            pick -= pairsWithTop(t);
+            continue;
+        }
+        // The bottom fraction among those that draw t or less: the first ones for a range above 0, the
+        // last ones for a negative range.
+        const std::int64_t bottoms = drawsAtMost(bottom, t);
+        const auto index = std::int64_t(pick % std::uint64_t(bottoms));
+        const std::int64_t k = bottom < 0 ? fractionCount - bottoms + index : index;
+        const auto bottomNumber = rangeDraw(float(k) / float(fractionCount), bottomWhole);
+        if (!bottomNumber)
+            return std::nullopt;
+        return std::pair { std::int16_t(t), *bottomNumber };
+    }
     return std::nullopt;
 }
 
@@ -77,6 +133,9 @@ QString problemText(Problem problem)
     case Problem::AnswerTooLarge:
         return QStringLiteral("With these ranges some answers would be larger than 32767. "
                               "Please choose smaller ranges and try again.");
+    case Problem::AnswerTooSmall:
+        return QStringLiteral("With these ranges some answers would be smaller than -32768. "
+                              "Please choose ranges closer to 0 and try again.");
     case Problem::NoOrderedCard:
         return QStringLiteral("No card can be made with these ranges, because the top number can never be as "
                               "large as the bottom number. Please change the ranges and try again.");
@@ -84,7 +143,7 @@ QString problemText(Problem problem)
         return QStringLiteral(
             "For Division the Top Number Range must be at least 3 and the Bottom Number Range "
             "at least 1. Please change the ranges and try again.");
-    case Problem::GaveUp:
+    case Problem::NoCard:
         break;
     }
     return QStringLiteral(
@@ -150,45 +209,86 @@ std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringVi
     case Operation::Division:
         break;
     }
-    if (!fitsInt16(lowest) || !fitsInt16(highest))
+    if (highest > int16Max)
         return Problem::AnswerTooLarge;
+    if (lowest < int16Min)
+        return Problem::AnswerTooSmall;
     return std::nullopt;
 }
 
-Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::Random &random)
+Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::Random &random, int redraws)
 {
     const double topWhole = std::floor(vb::readStrict(topRange).value_or(0));
     const double bottomWhole = std::floor(vb::readStrict(bottomRange).value_or(0));
     const bool ordered = keepsLargerOnTop(op, topRange, bottomRange);
+    const auto cardOf = [op, ordered](std::int16_t top, std::int16_t bottom) {
+        Card card { vb::numberText(top), vb::numberText(bottom), top, bottom, std::nullopt };
+        if (op != Operation::Multiplication || !ordered)
+            card.answer = answerOf(op, top, bottom);
+        return Draw { card, Problem::NoCard };
+    };
 
-    for (int draws = 0; draws < maxDraws; ++draws) {
+    for (int draws = 0; draws < redraws || !ordered; ++draws) {
         const auto top = rangeDraw(random.next(), topWhole);
         const auto bottom = rangeDraw(random.next(), bottomWhole);
         if (!top || !bottom)
-            break;
-        if (ordered && *top < *bottom)
-            continue;
-        Card card { vb::numberText(*top), vb::numberText(*bottom), *top, *bottom, std::nullopt };
-        if (op != Operation::Multiplication || !ordered)
-            card.answer = answerOf(op, *top, *bottom);
-        return { card, Problem::GaveUp };
+            return { std::nullopt, Problem::NoCard };
+        if (!ordered || *top >= *bottom)
+            return cardOf(*top, *bottom);
     }
-    return { std::nullopt, Problem::GaveUp };
+    // Few pairs have the larger number on top: one is drawn directly from them.
+    const auto pair = drawOrderedPair(topWhole, bottomWhole, random);
+    if (!pair)
+        return { std::nullopt, Problem::NoCard };
+    return cardOf(pair->first, pair->second);
 }
 
+namespace {
+
+// What a top and a bottom digit tail give: a card, nothing (draw both again), or a bottom number above
+// 12, which starts a new attempt.
+struct DivisionTry
+{
+    std::optional<Card> card;
+    bool newAttempt = false;
+};
+
+DivisionTry divisionCardOf(double top, double bottom)
+{
+    constexpr double largestDivisor = 12;
+    if (top < bottom || top == 1 || top == 2)
+        return {};
+    const auto dividend = vb::toInt32(top);
+    const auto divisor = vb::toInt32(bottom);
+    // A bottom number that rounds to 0 divides nothing: draw again, as for a remainder.
+    if (!dividend || !divisor || *divisor == 0 || *dividend % *divisor != 0)
+        return {};
+    const auto bottomNumber = vb::toInt16(bottom);
+    const auto topNumber = vb::toInt16(top);
+    if (!bottomNumber || !topNumber)
+        return {};
+    if (*bottomNumber > largestDivisor)
+        return { std::nullopt, true };
+    return { Card { vb::numberText(top), vb::numberText(bottom), *topNumber, *bottomNumber, std::nullopt } };
+}
+
+// A tail length as the digit tails take it: no tail is longer than the longest text of a fraction.
+int tailLength(qsizetype length) { return int(std::min<qsizetype>(length, 1000)); }
+
+} // namespace
+
 Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &random,
-    const std::function<std::uint64_t()> &seed)
+    const std::function<std::uint64_t()> &seed, int draws)
 {
     const qsizetype topLength = topRange.size();
     const qsizetype bottomLength = bottomRange.size();
     const double topLimit = vb::readLenient(topRange);
     const double bottomLimit = vb::readLenient(bottomRange);
-    constexpr double largestDivisor = 12;
 
-    int draws = 0;
+    int drawn = 0;
     const auto drawBelow = [&](qsizetype length, double limit) -> std::optional<double> {
-        while (draws < maxDraws) {
-            ++draws;
+        while (drawn < draws) {
+            ++drawn;
             const double value = digitTail(random.next(), length);
             if (value <= limit)
                 return value;
@@ -196,34 +296,33 @@ Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &ran
         return std::nullopt;
     };
 
-    while (draws < maxDraws) {
+    while (drawn < draws) {
         random.reseed(seed()); // a new attempt
-        while (draws < maxDraws) {
+        for (;;) {
             const auto top = drawBelow(topLength, topLimit);
             const auto bottom = top ? drawBelow(bottomLength, bottomLimit) : std::nullopt;
             if (!bottom)
-                return { std::nullopt, Problem::GaveUp };
-            if (*top < *bottom || *top == 1 || *top == 2)
-                continue;
-            const auto dividend = vb::toInt32(*top);
-            const auto divisor = vb::toInt32(*bottom);
-            // A bottom number that rounds to 0 divides nothing: draw again, as for a remainder.
-            if (!dividend || !divisor || *divisor == 0 || *dividend % *divisor != 0)
-                continue;
-            const auto bottomNumber = vb::toInt16(*bottom);
-            if (!bottomNumber)
-                return { std::nullopt, Problem::GaveUp };
-            if (*bottomNumber > largestDivisor)
                 break;
-            const auto topNumber = vb::toInt16(*top);
-            if (!topNumber)
-                return { std::nullopt, Problem::GaveUp };
-            return { Card { vb::numberText(*top), vb::numberText(*bottom), *topNumber, *bottomNumber,
-                         std::nullopt },
-                Problem::GaveUp };
+            DivisionTry tried = divisionCardOf(*top, *bottom);
+            if (tried.card)
+                return { tried.card, Problem::NoCard };
+            if (tried.newAttempt)
+                break;
         }
     }
-    return { std::nullopt, Problem::GaveUp };
+
+    // Few pairs of fractions make a card from these ranges: one more attempt, drawn directly from them
+    // (for ranges checkRanges lets through: a top range of 3 or more, a bottom range of 1 or more).
+    if (topLimit < 3 || bottomLimit < 1)
+        return { std::nullopt, Problem::NoCard };
+    random.reseed(seed());
+    const auto pair = digittails::drawDivisionPair(
+        tailLength(topLength), topLimit, tailLength(bottomLength), bottomLimit, random);
+    if (pair && pair->top <= topLimit && pair->bottom <= bottomLimit) {
+        if (auto card = divisionCardOf(pair->top, pair->bottom).card)
+            return { card, Problem::NoCard };
+    }
+    return { std::nullopt, Problem::NoCard };
 }
 
 std::optional<double> exactAnswerOf(Operation op, std::int16_t top, std::int16_t bottom)

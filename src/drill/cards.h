@@ -38,17 +38,21 @@ enum class Problem {
     TopTooLarge,
     BottomTooLarge,
     AnswerTooLarge,
+    AnswerTooSmall,
     NoOrderedCard,
     NoDivisionCard,
-    GaveUp,
+    NoCard,
 };
 
 /// The caption and text of the message box that tells what to change.
 QString problemCaption();
 QString problemText(Problem problem);
 
-/// Largest number of draws spent on one card before giving up with Problem::GaveUp.
-constexpr int maxDraws = 200'000;
+/// Draws of a card with the larger number on top before it is drawn directly from the pairs that qualify.
+constexpr int redrawsBeforeDirect = 64;
+
+/// Digit-tail draws spent on a division card before it is drawn directly from the pairs that make one.
+constexpr int divisionDrawsBeforeDirect = 5'000;
 
 /// A drawn card: the texts of the two number boxes and the numbers read back from them.
 struct Card
@@ -64,7 +68,7 @@ struct Card
 struct Draw
 {
     std::optional<Card> card;
-    Problem problem = Problem::GaveUp; // meaningful only without a card
+    Problem problem = Problem::NoCard; // meaningful only without a card
 };
 
 /// Checks, before anything is drawn, that `op` can make cards from the range texts whose values fit
@@ -73,14 +77,19 @@ struct Draw
 std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringView bottomRange);
 
 /// Draws an addition, subtraction or multiplication card: both numbers by range draws, repeated while
-/// the top number is smaller when `op` keeps the larger on top. Call checkRanges first.
-Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::Random &random);
+/// the top number is smaller when `op` keeps the larger on top. After `redraws` draws without one the
+/// card is drawn directly from the pairs with the larger number on top, each with the chance redrawing
+/// gives it, so a card always comes. Call checkRanges first.
+Draw drawPair(Operation op, QStringView topRange, QStringView bottomRange, vb::Random &random,
+    int redraws = redrawsBeforeDirect);
 
 /// Draws a division card from digit-tail draws: the top number at most the top range and never 1 or 2,
 /// the bottom number at most the bottom range and 12, dividing the top number. Every attempt starts with
-/// `random` reseeded from `seed()`. Call checkRanges first.
+/// `random` reseeded from `seed()`. After `draws` digit-tail draws without a card, one more attempt draws
+/// it directly from the pairs of fractions that make one, each with the chance redrawing gives it; when
+/// none does, there is no card (Problem::NoCard). Call checkRanges first.
 Draw drawDivision(QStringView topRange, QStringView bottomRange, vb::Random &random,
-                  const std::function<std::uint64_t()> &seed);
+    const std::function<std::uint64_t()> &seed, int draws = divisionDrawsBeforeDirect);
 
 /// The answer of top op bottom as a whole number, whatever its size; division rounds the quotient,
 /// halves to even. Empty when there is none (division by 0).

@@ -1,5 +1,7 @@
 #include "drill/form4.h"
 
+#include "drill/testpoints.h"
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
 #include "platform/twips.h"
@@ -15,6 +17,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 // The client area below the menu bar, in twips.
@@ -23,15 +27,19 @@ constexpr double clientHeight = 7005;
 
 constexpr std::int16_t enterKey = 13;
 
+// Key code 13: Return or the keypad's Enter, alone or with Shift. With Ctrl, Alt or the system key it
+// gives another code or none.
 bool isEnter(const QKeyEvent *key)
 {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool returnOrEnter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return returnOrEnter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
 
 Form4::Form4()
 {
+    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());
@@ -96,9 +104,15 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
             txtAnswer_KeyPress(enterKey);
         else if (watched == txtCountDown)
             txtCountDown_KeyPress(enterKey);
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == lblCorvelPub) {
+        // The second press of a double-click is no click of its own: its release opens nothing.
+        m_makerDoubleClicked = true;
     } else if (event->type() == QEvent::MouseButtonRelease && watched == lblCorvelPub) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && lblCorvelPub->rect().contains(mouse->position().toPoint()))
+        const bool secondOfDouble = std::exchange(m_makerDoubleClicked, false)
+            && !testpoints::faulty(testpoints::Fault::SiteOnEveryRelease);
+        if (mouse->button() == Qt::LeftButton && !secondOfDouble
+            && lblCorvelPub->rect().contains(mouse->position().toPoint()))
             lblCorvelPub_Click();
     }
     return QMainWindow::eventFilter(watched, event);

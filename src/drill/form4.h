@@ -20,6 +20,10 @@ namespace vb {
 class Timer;
 }
 
+namespace accessibility {
+class Announcer;
+}
+
 /// The drill window: the flashcard with its answer box, the keypad, the countdown, the choice of operation
 /// and ranges, the counters, the previous-card panel and the menu bar. Controls keep their names as
 /// objectName; the game state and option flags are the window's plain variables.
@@ -52,6 +56,10 @@ private:
     void buildControls();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
+    /// Tells screen readers the verdict on the answer just checked and the counts, when `scored`.
+    void announceVerdict(bool scored);
+    /// Tells screen readers the card as it now shows: its front, or the answer card.
+    void announceCard();
     void connectHandlers();
     void connectAnswerHandlers();
     void connectCardViewHandlers();
@@ -62,7 +70,10 @@ private:
 
     // Cards (form4_cards.cpp).
     void StartFlash();
-    std::optional<cards::Card> GenerateDivision();
+    std::optional<cards::Card> drawCard();
+    void showCard(const cards::Card &card);
+    void switchCountdown();
+    cards::Draw GenerateDivision();
     void Condition();
     cards::Operation selectedOperation() const;
     void applyTheme(const themes::Theme &theme);
@@ -77,6 +88,7 @@ private:
     void btnEnter_Click();
     void btnNext_Click();
     void btnStartNext_Click();
+    bool answerAndDrawNext();
     void showPauseAndNextCard();
     void resumeCountdownForAnswer();
 
@@ -129,22 +141,24 @@ private:
     void mnuAbout_Click();
     void lblCorvelPub_Click();
 
-    /// Set with TypedAnswer when the answer read does not fit in 16 bits: TypedAnswer then holds the
-    /// nearest 16-bit value and the answer never counts as right.
-    bool m_typedAnswerTooBig = false;
+    /// The answer read, rounded to a whole number, when it does not fit in 16 bits: TypedAnswer then holds
+    /// the nearest 16-bit value, and the previous card shows this one.
+    std::optional<double> m_typedBeyond16Bits;
     /// The answer Condition found when it does not fit in 16 bits (an addition card answered as a
-    /// multiplication, say): CorrectAnswer keeps its last value, no typed answer counts as right, and
-    /// the answer card and the verdict show this one.
+    /// multiplication, say): CorrectAnswer keeps its last value, and the answer card and the verdict show
+    /// this one.
     std::optional<double> m_answerBeyond16Bits;
-    /// True when TypedAnswer is a right answer to CorrectAnswer.
+
+    /// True when the answer typed is the correct answer, compared whole, beyond 16 bits too.
     bool typedAnswerIsRight() const
     {
-        return !m_typedAnswerTooBig && !m_answerBeyond16Bits && TypedAnswer == CorrectAnswer;
+        return m_typedBeyond16Bits.value_or(TypedAnswer) == m_answerBeyond16Bits.value_or(CorrectAnswer);
     }
     /// The correct answer as the answer card and the verdict show it.
     QString correctAnswerText() const;
 
     vb::Random m_random;
+    bool m_makerDoubleClicked = false; // the next release on the maker label ends a double-click
 
     // The card.
     QLabel *lblFlashCard = nullptr;
@@ -216,6 +230,8 @@ private:
 
     vb::Timer *Timer1 = nullptr;
     vb::Timer *Timer3 = nullptr;
+
+    accessibility::Announcer *m_announcer = nullptr; // speaks verdicts and cards to screen readers
 
     // Menu items that act (the menus themselves are QMenus named MenuItem1, MenuItem2, ...).
     QAction *mnuExit = nullptr;

@@ -1,7 +1,14 @@
-// What a screen reader says about the drill window's controls. A text box is named for its role and read
-// with its text ("Top number", then "7"); a button or menu item is named by its caption, which stays its
-// name, and gets a description of what it does. No visible text changes here.
+// What a screen reader says about the drill window's controls, and what the window tells it as the drill
+// goes on. A text box is named for its role and read with its text ("Top number", then "7"); a button or
+// menu item is named by its caption, with a word on where it lies where two captions are alike, and gets
+// a description of what it does. After an answer, the window speaks the verdict, the counts and the new
+// card; turning the card speaks the face that comes up; the keyboard focus stays where it was. No
+// visible text changes here.
 #include "drill/form4.h"
+
+#include "platform/accessibility.h"
+#include "platform/vbnumber.h"
+#include "sound/module1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,32 +28,37 @@ void describe(QWidget *control, const QString &name, const QString &description 
 
 void Form4::describeControls()
 {
+    accessibility::pressButtonsWithEnter(this);
+    accessibility::reportFocusFirst(this);
+    m_announcer = new accessibility::Announcer(this);
+
     // The card and its answer.
     describe(txtlblNumber1, QStringLiteral("Top number"));
-    describe(txtOperator, QStringLiteral("Operator"), QStringLiteral("x means times, / means divided by"));
+    describe(txtOperator, QStringLiteral("Operator"));
+    accessibility::readOperatorInWords(txtOperator);
     describe(txtlblNumber2, QStringLiteral("Bottom number"));
-    describe(txtAnswer, QStringLiteral("Answer"), QStringLiteral("Type the answer and press Enter"));
+    describe(txtAnswer, QStringLiteral("Your answer"), QStringLiteral("Type the answer and press Enter"));
     describe(txtMessage, QStringLiteral("Feedback message"));
     describe(txtlblBackAnswer, QStringLiteral("Correct answer"),
         QStringLiteral("The answer to the card, on the answer card"));
-    const QString checkAndNext = QStringLiteral("Checks your answer and shows the next card");
-    const QString turnBack = QStringLiteral("Turns the card back to its front");
-    btnNext->setAccessibleDescription(checkAndNext);
+    btnNext->setAccessibleDescription(
+        QStringLiteral("Under the card: checks your answer and shows the next card"));
     btnFlip->setAccessibleDescription(QStringLiteral("Turns the card over to show its answer"));
-    btnBack->setAccessibleDescription(turnBack);
+    describe(btnBack, QStringLiteral("Back, under the card"),
+        QStringLiteral("Turns the card back to its front and empties your answer"));
 
     // The previous card and its verdict.
     describe(txtlblPreviousNumber1, QStringLiteral("Previous top number"));
     describe(txtlblPreviousOperator, QStringLiteral("Previous operator"));
+    accessibility::readOperatorInWords(txtlblPreviousOperator);
     describe(txtlblPreviousNumber2, QStringLiteral("Previous bottom number"));
     describe(txtlblPreviousAnswer, QStringLiteral("Your previous answer"));
     describe(PictureBox1, QStringLiteral("Previous answer right"));
     describe(PictureBox2, QStringLiteral("Previous answer wrong"));
     describe(txtlblAnswerMessage, QStringLiteral("Previous card verdict"));
-    const QString previousCard
-        = QStringLiteral("The card before this one, your answer to it and whether it was right");
-    btnShowPreviousCard->setAccessibleDescription(previousCard);
-    btnHidePreviousCard->setAccessibleDescription(previousCard);
+    btnShowPreviousCard->setAccessibleDescription(
+        QStringLiteral("Shows the card before this one, your answer to it and whether it was right"));
+    btnHidePreviousCard->setAccessibleDescription(QStringLiteral("Hides the previous card"));
 
     // Countdown, game buttons and keypad.
     describe(txtCountDown, QStringLiteral("Countdown"),
@@ -58,11 +70,15 @@ void Form4::describeControls()
     for (int digit = 0; digit < 10; ++digit)
         btnDigits[std::size_t(digit)]->setAccessibleDescription(
             QStringLiteral("Adds %1 to your answer").arg(digit));
-    btnEnter->setAccessibleDescription(checkAndNext);
-    btnCalcClear->setAccessibleDescription(QStringLiteral("Empties the answer box"));
-    btnCalcFlip->setAccessibleDescription(QStringLiteral("Shows the answer card"));
-    btnCalcBack->setAccessibleDescription(turnBack);
-    btnStartNext->setAccessibleDescription(checkAndNext);
+    btnEnter->setAccessibleDescription(
+        QStringLiteral("On the keypad: checks your answer and shows the next card"));
+    btnCalcClear->setAccessibleDescription(QStringLiteral("Empties your answer"));
+    btnCalcFlip->setAccessibleDescription(
+        QStringLiteral("On the keypad: turns the card over to show its answer"));
+    describe(btnCalcBack, QStringLiteral("Back, on the keypad"),
+        QStringLiteral("Turns the card back to its front and keeps your answer"));
+    btnStartNext->setAccessibleDescription(
+        QStringLiteral("Below the keypad: checks your answer and shows the next card"));
     btnNewGame->setAccessibleDescription(QStringLiteral("Starts a new game"));
 
     // The operations have no caption of their own: the label beside each names it.
@@ -84,4 +100,31 @@ void Form4::describeControls()
     describe(txtlblversion, QStringLiteral("Version"));
     lblCorvelPub->setAccessibleDescription(
         QStringLiteral("Opens the maker's web site, as Help > Website does"));
+}
+
+void Form4::announceVerdict(bool scored)
+{
+    // The verdict is spoken when it is shown; the counts are always on show. They come with the verdict,
+    // the only time they change, so that the child hears them without leaving the answer box.
+    if (!scored)
+        return;
+    if (MessageOption == 1)
+        m_announcer->say(txtMessage->text());
+    m_announcer->say(QStringLiteral("%1 right, %2 wrong.")
+                         .arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));
+}
+
+void Form4::announceCard()
+{
+    // Read from the boxes, as the child sees the card: a new card drawn on the answer card shows its
+    // numbers over the last correct answer, and is read so.
+    const QString top = txtlblNumber1->text().trimmed();
+    const QString op = accessibility::operatorInWords(txtOperator->text().trimmed());
+    const QString bottom = txtlblNumber2->text().trimmed();
+    const QString sum = QStringList { top, op, bottom }.join(u' ').simplified();
+    if (txtlblBackAnswer->isHidden())
+        m_announcer->say(sum);
+    else
+        m_announcer->say(
+            QStringLiteral("Answer card: %1 equals %2").arg(sum, txtlblBackAnswer->text().trimmed()));
 }

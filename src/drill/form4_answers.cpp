@@ -1,7 +1,7 @@
 // Entering and checking answers: the keypad, the Enter key, the three submit buttons, the feedback
 // message and the counters.
 #include "drill/form4.h"
-
+#include "drill/testpoints.h"
 #include "platform/vbnumber.h"
 #include "platform/vbtimer.h"
 #include "sound/module1.h"
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 void Form4::connectAnswerHandlers()
@@ -34,14 +35,15 @@ void Form4::btnCalcClear_Click()
 
 void Form4::readTypedAnswer()
 {
-    // An answer beyond 16 bits keeps the nearest 16-bit value and is marked never right.
-    const double reading = vb::readLenient(txtAnswer->text());
-    const auto answer = vb::toInt16(reading);
-    m_typedAnswerTooBig = !answer;
-    if (answer)
+    // An answer beyond 16 bits is kept whole beside the nearest 16-bit value.
+    const double reading = std::nearbyint(vb::readLenient(txtAnswer->text()));
+    if (const auto answer = vb::toInt16(reading)) {
         TypedAnswer = *answer;
-    else
+        m_typedBeyond16Bits.reset();
+    } else {
         TypedAnswer = reading < 0 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int16_t>::max();
+        m_typedBeyond16Bits = reading;
+    }
 }
 
 void Form4::CheckAnswer()
@@ -68,6 +70,7 @@ void Form4::CheckAnswer()
     }
     txtlblRight->setText(QStringLiteral("RIGHT  ") + vb::numberText(Module1::RightCount));
     txtlblWrong->setText(QStringLiteral("WRONG  ") + vb::numberText(WrongCount));
+    announceVerdict(sameCard);
 }
 
 void Form4::ShowFeedback()
@@ -84,8 +87,23 @@ void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
         return;
     vb::setEnabled(Timer3, true);
     readTypedAnswer();
-    CheckAnswer();
-    StartFlash();
+    answerAndDrawNext();
+}
+
+bool Form4::answerAndDrawNext()
+{
+    // The next card is drawn before the answer is scored: ranges that give none are refused first, and the
+    // card on display stays up, unscored, to be answered once they are mended. Scored, it goes.
+    const bool scoredFirst = testpoints::faulty(testpoints::Fault::ScoreBeforeRefusal);
+    if (scoredFirst)
+        CheckAnswer();
+    const auto next = drawCard();
+    if (!next)
+        return false;
+    if (!scoredFirst)
+        CheckAnswer();
+    showCard(*next);
+    return true;
 }
 
 void Form4::showPauseAndNextCard()
@@ -107,17 +125,15 @@ void Form4::btnEnter_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
+    answerAndDrawNext();
 }
 
 void Form4::btnNext_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
-    Condition(); // the answer of the card just drawn
+    if (answerAndDrawNext())
+        Condition(); // the answer of the card just drawn
 }
 
 void Form4::btnStartNext_Click()
@@ -130,7 +146,6 @@ void Form4::btnStartNext_Click()
     txtlblAnswerMessage->setText(QString());
     txtlblAnswerMessage->setVisible(false);
     resumeCountdownForAnswer();
-    CheckAnswer();
-    StartFlash();
-    Condition(); // the answer of the card just drawn
+    if (answerAndDrawNext())
+        Condition(); // the answer of the card just drawn
 }

@@ -1,5 +1,6 @@
 // Drawing cards and computing their answers.
 #include "drill/form4.h"
+#include "drill/testpoints.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
@@ -46,30 +47,52 @@ void Form4::applyTheme(const themes::Theme &theme)
 
 void Form4::StartFlash()
 {
+    if (const auto card = drawCard())
+        showCard(*card);
+}
+
+std::optional<cards::Card> Form4::drawCard()
+{
     // The new card is drawn before anything changes: ranges that cannot give one leave the window as it
     // was, and a message tells the child's parent what to change.
     const cards::Operation op = selectedOperation();
-    std::optional<cards::Card> card;
     std::optional<cards::Problem> problem = cards::checkRanges(op, txtNumber1->text(), txtNumber2->text());
+    std::optional<cards::Card> card;
     if (!problem) {
-        card = op == cards::Operation::Division
+        const cards::Draw draw = op == cards::Operation::Division
             ? GenerateDivision()
-            : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(), m_random).card;
+            : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(), m_random);
+        card = draw.card;
         if (!card)
-            problem = cards::Problem::GaveUp;
+            problem = draw.problem;
     }
     if (problem) {
+        // The countdown is held while the message is up, as at the end of a timed game, and then switched
+        // as for any card asked for.
+        if (!testpoints::faulty(testpoints::Fault::CountdownUnderRefusal))
+            vb::setEnabled(Timer3, false);
         platform::messageBox(this, cards::problemCaption(), cards::problemText(*problem));
-        return;
+        if (!testpoints::faulty(testpoints::Fault::RefusalSkipsCountdownSwitch))
+            switchCountdown();
+        testpoints::askedForCard(*this, false);
     }
+    return card;
+}
 
+void Form4::switchCountdown()
+{
     // The countdown runs unless its box reads 0.
     vb::setEnabled(Timer3, vb::readLenient(txtCountDown->text()) != 0);
+}
+
+void Form4::showCard(const cards::Card &card)
+{
+    switchCountdown();
 
     // The card on display becomes the previous card, shown or not.
     txtlblPreviousNumber1->setText(txtlblNumber1->text());
     txtlblPreviousNumber2->setText(txtlblNumber2->text());
-    txtlblPreviousAnswer->setText(vb::numberText(TypedAnswer));
+    txtlblPreviousAnswer->setText(vb::numberText(m_typedBeyond16Bits.value_or(TypedAnswer)));
     txtlblPreviousOperator->setText(txtOperator->text());
 
     // The verdict on the last answer, only while the previous-card panel is shown.
@@ -92,23 +115,24 @@ void Form4::StartFlash()
     txtlblNumber2->setText(QStringLiteral(" "));
     txtAnswer->setText(QStringLiteral(" "));
 
-    applyTheme(themes::of(op));
-    txtlblNumber1->setText(card->topText);
-    TopNumber = card->top;
-    txtlblNumber2->setText(card->bottomText);
-    BottomNumber = card->bottom;
-    if (card->answer) {
-        CorrectAnswer = *card->answer;
+    applyTheme(themes::of(selectedOperation()));
+    txtlblNumber1->setText(card.topText);
+    TopNumber = card.top;
+    txtlblNumber2->setText(card.bottomText);
+    BottomNumber = card.bottom;
+    if (card.answer) {
+        CorrectAnswer = *card.answer;
         m_answerBeyond16Bits.reset();
     }
+    announceCard();
+    testpoints::askedForCard(*this, true);
 }
 
-std::optional<cards::Card> Form4::GenerateDivision()
+cards::Draw Form4::GenerateDivision()
 {
     // Every attempt starts from a new seed taken from the clock.
-    return cards::drawDivision(txtNumber1->text(), txtNumber2->text(), m_random, [] {
-        return platform::host().clockSeed();
-    }).card;
+    return cards::drawDivision(
+        txtNumber1->text(), txtNumber2->text(), m_random, [] { return platform::host().clockSeed(); });
 }
 
 void Form4::Condition()

@@ -60,6 +60,7 @@ void Form4::btnFlip_Click()
     btnNext->setVisible(false);
     btnBack->setVisible(true);
     lblAnswerCArd->setVisible(true);
+    announceCard();
 }
 
 void Form4::btnCalcFlip_Click()
@@ -76,6 +77,7 @@ void Form4::btnBack_Click()
     showFront();
     btnCalcBack->setVisible(true);
     txtAnswer->setText(QString());
+    announceCard();
 }
 
 void Form4::btnCalcBack_Click()
@@ -87,6 +89,7 @@ void Form4::btnCalcBack_Click()
     showFront();
     btnCalcBack->setVisible(false);
     btnCalcFlip->setVisible(true);
+    announceCard();
 }
 
 std::array<QWidget *, 7> Form4::previousCardParts() const

@@ -78,7 +78,7 @@ void Form4::buildControls()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
-    auto *client = new QWidget(this);
+    auto *client = new controls::Backdrop(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFont(sansSerif(8.25, false));
     setCentralWidget(client);

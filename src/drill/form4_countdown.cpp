@@ -1,6 +1,6 @@
 // The timed game: the countdown, its end, and the buttons that start, pause and reset the drill.
 #include "drill/form4.h"
-
+#include "drill/testpoints.h"
 #include "game/form1.h"
 #include "platform/msgbox.h"
 #include "platform/vbnumber.h"
@@ -28,7 +28,9 @@ void Form4::Timer3_Tick()
     const auto seconds = vb::readStrict(txtCountDown->text());
     if (!seconds)
         return;
-    txtCountDown->setText(vb::numberText(*seconds - 1));
+    txtCountDown->setText(testpoints::faulty(testpoints::Fault::ShortestCountdownText)
+            ? vb::numberText(*seconds - 1)
+            : vb::decimalStepText(*seconds - 1));
     if (vb::readLenient(txtCountDown->text()) != 0)
         return;
 
@@ -37,7 +39,7 @@ void Form4::Timer3_Tick()
     const QString right = vb::numberText(Module1::RightCount);
     const QString wrong = vb::numberText(WrongCount);
     const QString caption = QStringLiteral("Game Over");
-    if (WrongCount != 0) {
+    if (WrongCount != 0 && !testpoints::faulty(testpoints::Fault::RewardDespiteWrong)) {
         platform::messageBox(this, caption,
                              QStringLiteral("Your score is:   ") + right + QStringLiteral(" Right and ") + wrong
                                  + QStringLiteral(" Wrong"));

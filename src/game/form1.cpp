@@ -2,6 +2,7 @@
 
 #include "game/picturebox.h"
 #include "game/sprites.h"
+#include "platform/accessibility.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbnumber.h"
@@ -39,6 +40,9 @@ Form1 *Form1::open()
 {
     if (!loaded) {
         loaded = new Form1;
+        // A new game starts with the keys as they are now: presses made before it, in the drill or while
+        // the last game's end message was up, are not its own.
+        platform::host().forgetKeyPresses();
         loaded->Form_Load();
     }
     Form1 *window = loaded;
@@ -53,6 +57,7 @@ Form1 *Form1::current() { return loaded; }
 Form1::Form1()
     : QWidget(nullptr)
 {
+    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     describeControls();

@@ -15,6 +15,10 @@ namespace game {
 class PictureBox;
 }
 
+namespace accessibility {
+class Announcer;
+}
+
 /// The reward game: the player's ship at the bottom of a starry field shoots at an enemy saucer that
 /// patrols the top and drops a beam. Seven timers drive it; a game ends after its shots, when the beam
 /// meets the ship, or when the window is closed, and ending it unloads the window.
@@ -81,4 +85,6 @@ private:
     vb::Timer *Timer4 = nullptr;
     vb::Timer *tmrUfoBeam = nullptr;
     vb::Timer *tmrUfoBeamShot = nullptr;
+
+    accessibility::Announcer *m_announcer = nullptr; // speaks shots and hits to screen readers
 };

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -98,6 +99,10 @@ private:
 
 void setBackColor(QWidget *control, const QColor &colour)
 {
+    if (auto *backdrop = dynamic_cast<Backdrop *>(control)) {
+        backdrop->setColour(colour);
+        return;
+    }
     QPalette palette = control->palette();
     if (qobject_cast<QLineEdit *>(control)) {
         palette.setColor(QPalette::Base, colour);
@@ -160,6 +165,20 @@ void PictureLabel::paintEvent(QPaintEvent *)
     // The background is filled before this runs; a picture box has no frame.
     QPainter painter(this);
     m_picture.paint(painter, contentsRect());
+}
+
+void Backdrop::setColour(const QColor &colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
+void Backdrop::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_colour);
 }
 
 void Line::paintEvent(QPaintEvent *)

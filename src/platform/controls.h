@@ -27,7 +27,8 @@ W *place(
     return w;
 }
 
-/// Background colour: the base of a text box, the filled background of any other control.
+/// Background colour: the base of a text box, the colour a Backdrop paints, the filled background of any
+/// other control.
 void setBackColor(QWidget *control, const QColor &colour);
 
 /// Text colour of a text box, label or button; the colour a Line is drawn in.
@@ -45,6 +46,26 @@ void shareFocus(QWidget *first, QWidget *second);
 /// style moves only towards a button that lies in the key's direction), choosing the button a child lands
 /// on when the one left was chosen.
 void arrowsAlongColumn(const QList<QAbstractButton *> &column);
+
+/// A window's client area, painted in a background colour of its own. A palette set on it would be handed
+/// down to every control on it, each getting a new palette at every change of colour, and with it new
+/// keys in the style's cache of drawn pixmaps: a window that changes colour for every card would grow
+/// that cache without end. The controls on a Backdrop keep the palettes they have.
+class Backdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    QColor colour() const { return m_colour; }
+
+    void setColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_colour;
+};
 
 /// A straight line of a window, drawn filled in its foreground colour over its whole rectangle.
 class Line : public QWidget

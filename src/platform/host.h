@@ -33,6 +33,10 @@ public:
     /// True while `key` is held down, and once after a press that was released since the last query.
     virtual bool keyPressed(ArrowKey key) = 0;
 
+    /// Forgets the presses made and released since the last query, so that the next query sees only the
+    /// keys held from then on. A host that keeps no presses has nothing to forget.
+    virtual void forgetKeyPresses() { }
+
     /// Ends the program at once: every window closes and the event loop ends.
     virtual void endProgram() = 0;
 };

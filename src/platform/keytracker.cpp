@@ -44,6 +44,8 @@ bool KeyTracker::query(ArrowKey key)
     return pressed;
 }
 
+void KeyTracker::forgetPresses() { m_pressedSinceQuery.fill(false); }
+
 bool KeyTracker::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

@@ -20,6 +20,9 @@ public:
     /// True while `key` is held, and once after a press made and released since the last query of `key`.
     bool query(ArrowKey key);
 
+    /// Forgets every press made and released since its key's last query; keys held stay held.
+    void forgetPresses();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -58,6 +58,8 @@ bool QtHost::keyPressed(ArrowKey key)
     return m_keys->query(key);
 }
 
+void QtHost::forgetKeyPresses() { m_keys->forgetPresses(); }
+
 void QtHost::endProgram()
 {
     // Windows that delete themselves on close go now; the event loop then ends without further handlers.

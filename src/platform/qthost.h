@@ -25,6 +25,7 @@ public:
     void playSound(const QString &path) override;
     void openUrl(const QUrl &url) override;
     bool keyPressed(ArrowKey key) override;
+    void forgetKeyPresses() override;
     void endProgram() override;
 
 private:

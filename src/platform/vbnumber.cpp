@@ -197,6 +197,19 @@ QString numberText(double value)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+QString decimalStepText(double value)
+{
+    if (!std::isfinite(value))
+        return numberText(value);
+    // Fifteen significant digits hold every decimal step exactly and drop the binary noise after them.
+    std::array<char, 64> buffer {};
+    const auto written = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    double rounded = value;
+    std::from_chars(buffer.data(), written.ptr, rounded);
+    return numberText(rounded);
+}
+
 namespace {
 
 template <typename Int>

@@ -25,6 +25,10 @@ std::optional<double> readStrict(QStringView text);
 /// Whole numbers below 10^15 are written in full; a leading minus for negatives, never a leading blank.
 QString numberText(double value);
 
+/// The text of a number computed in decimal steps, such as a countdown of 2.3 less one second: its value
+/// rounded to 15 significant digits, written as numberText writes that (1.2999999999999998 → 1.3).
+QString decimalStepText(double value);
+
 /// Rounds to the nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4, -2.5 → -2).
 /// Empty when the result lies outside the 16-bit signed range or `value` is not finite.
 std::optional<std::int16_t> toInt16(double value);

@@ -1,5 +1,7 @@
-// What a screen reader finds in the three windows, and the drill played with the keyboard alone: Tab
-// through every control, Space on buttons, arrow keys for the operation, Enter for answers and messages.
+// What a screen reader finds in the three windows and what the windows tell it, and the drill played
+// with the keyboard alone: Tab through every control, Space or Enter on buttons, arrow keys for the
+// operation, Enter for answers and messages. (Qt reports no accessibility events on the offscreen
+// platform: what Orca hears of them is the screenreader test's business.)
 #include "drilltest.h"
 #include "fakehost.h"
 #include "messageboxwatcher.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -56,11 +59,33 @@ void walk(QAccessibleInterface *object, Walk &result)
         walk(object->child(i), result);
 }
 
+/// The items of `items`, separated by "|".
+QStringList list(const char *items) { return QString::fromLatin1(items).split(u'|', Qt::SkipEmptyParts); }
+
 Walk walk(QObject *window)
 {
     Walk result;
     walk(QAccessible::queryAccessibleInterface(window), result);
     return result;
+}
+
+/// What `window` last told screen readers through its notification, once the handlers have run; fails
+/// the test when the notification is not one, or not shown.
+QString announcement(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(); // the message is spoken once control is back in the event loop
+    auto *notice = window->findChild<QWidget *>(QStringLiteral("announcer"));
+    if (!notice) {
+        QTest::qFail("no announcer", __FILE__, __LINE__);
+        return QString();
+    }
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(notice);
+    if (object->role() != QAccessible::Notification || notice->isHidden()
+        || notice->focusPolicy() != Qt::NoFocus || !notice->size().isEmpty()) {
+        QTest::qFail("the announcer is not a shown, empty, unfocusable notification", __FILE__, __LINE__);
+        return QString();
+    }
+    return object->text(QAccessible::Name);
 }
 
 /// A host whose arrow keys are the keyboard's, as the real program's are: key presses reach the game
@@ -89,6 +114,18 @@ private Q_SLOTS:
     void everyControlHasAName();
     void namesAndValues_data();
     void namesAndValues();
+    void windowsAreFrames_data();
+    void windowsAreFrames();
+    void textBoxIsReadWhole_data();
+    void textBoxIsReadWhole();
+    void reachableControlsHaveDistinctNamesAndDescriptions_data();
+    void reachableControlsHaveDistinctNamesAndDescriptions();
+    void drillSpeaksVerdictsAndCards_data();
+    void drillSpeaksVerdictsAndCards();
+    void gameSpeaksShotsAndHits();
+
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
     void tabReachesEveryControlInOrder();
     void arrowKeysChooseTheOperation();
@@ -236,9 +273,9 @@ void TestAccessibility::namesAndValues_data()
     };
     const auto text = QAccessible::EditableText;
     row("drill", "txtlblNumber1", text, "Top number", QStringLiteral("7"));
-    row("drill", "txtOperator", text, "Operator", QStringLiteral("+"));
+    row("drill", "txtOperator", text, "Operator", QStringLiteral("plus")); // "+", read in words
     row("drill", "txtlblNumber2", text, "Bottom number", QStringLiteral("3"));
-    row("drill", "txtAnswer", text, "Answer", QStringLiteral(" ")); // the blank a new card leaves
+    row("drill", "txtAnswer", text, "Your answer", QStringLiteral(" ")); // the blank a new card leaves
     row("drill", "txtCountDown", text, "Countdown", QStringLiteral("30"));
     row("drill", "txtlblRight", text, "Right answers", QStringLiteral("RIGHT  1"));
     row("drill", "txtlblWrong", text, "Wrong answers", QStringLiteral("WRONG  0"));
@@ -246,6 +283,7 @@ void TestAccessibility::namesAndValues_data()
     row("drill", "txtNumber2", text, "Bottom number range", QStringLiteral("10"));
     row("drill", "txtMessage", text, "Feedback message", QStringLiteral("Good job..you got it right!!"));
     row("drill", "txtlblPreviousNumber1", text, "Previous top number", QStringLiteral("6"));
+    row("drill", "txtlblPreviousOperator", text, "Previous operator", QStringLiteral("plus"));
     row("drill", "txtlblPreviousAnswer", text, "Your previous answer", QStringLiteral("8"));
     row("drill", "txtlblAnswerMessage", text, "Previous card verdict", QStringLiteral("You were right!"));
     row("drill", "PictureBox1", QAccessible::Graphic, "Previous answer right", QString());
@@ -253,6 +291,8 @@ void TestAccessibility::namesAndValues_data()
     row("drill", "rbtnDivision", QAccessible::RadioButton, "Operation: Division", QString());
     row("drill", "btn7", QAccessible::Button, "7", QString());
     row("drill", "btnCalcFlip", QAccessible::Button, "Answer", QString());
+    row("drill", "btnBack", QAccessible::Button, "Back, under the card", QString());
+    row("drill", "btnCalcBack", QAccessible::Button, "Back, on the keypad", QString());
     row("drill", "Label1", QAccessible::StaticText, "0 to", QString());
     row("help", "Text1", text, "Help text", Form2ZFC::helpText());
     row("game", "txtShots", text, "Shots fired", QStringLiteral("0"));
@@ -287,6 +327,241 @@ void TestAccessibility::namesAndValues()
         QCOMPARE(lines(object->text(QAccessible::Value)), lines(value));
         QVERIFY(object->textInterface());
     }
+}
+
+void TestAccessibility::windowsAreFrames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("drill") << QStringLiteral("drill");
+    QTest::newRow("help") << QStringLiteral("help");
+    QTest::newRow("game") << QStringLiteral("game");
+}
+
+void TestAccessibility::windowsAreFrames()
+{
+    // A screen reader names the window it enters only when the window is a frame.
+    QFETCH(QString, name);
+    QCOMPARE(int(QAccessible::queryAccessibleInterface(window(name))->role()), int(QAccessible::Window));
+}
+
+void TestAccessibility::textBoxIsReadWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("read");
+    const auto row = [](const char *tag, const char *windowName, const char *control, const char *shown,
+                         const char *read) {
+        QTest::newRow(tag) << QString::fromLatin1(windowName) << QString::fromLatin1(control)
+                           << QString::fromLatin1(shown) << QString::fromLatin1(read);
+    };
+    row("countdown", "drill", "txtCountDown", "30", "30");
+    row("one digit", "drill", "txtlblNumber1", "7", "7");
+    row("counter", "drill", "txtlblRight", "RIGHT  12", "RIGHT  12");
+    row("empty answer", "drill", "txtAnswer", "", "");
+    row("hit percentage", "game", "txtScore", "20%", "20%");
+    row("plus", "drill", "txtOperator", "+", "plus");
+    row("minus", "drill", "txtOperator", "-", "minus");
+    row("times", "drill", "txtOperator", "x", "times");
+    row("divided by", "drill", "txtOperator", "/", "divided by");
+    row("previous operator", "drill", "txtlblPreviousOperator", "x", "times");
+}
+
+void TestAccessibility::textBoxIsReadWhole()
+{
+    // A screen reader reads a box run by run of text attributes; a box has none, so its whole text is one
+    // run from every offset. (Qt's own runs are empty, and Orca then reads "30" as "3".)
+    QFETCH(QString, name);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, read);
+    auto *box = windowtest::child<QLineEdit>(window(name), qPrintable(control));
+    QVERIFY(box);
+    box->setText(shown);
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface *text = object->textInterface();
+    QVERIFY(text);
+    QCOMPARE(object->text(QAccessible::Value), read);
+    QCOMPARE(text->characterCount(), int(read.size()));
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    for (int offset = 0; offset < read.size(); ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(read.size()));
+    }
+}
+
+void TestAccessibility::reachableControlsHaveDistinctNamesAndDescriptions_data()
+{
+    // Each row brings two look-alike controls within reach at once: "click" a button, "choose" a menu item.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("together");
+    QTest::newRow("at start: Answer and the answer box, Enter, Next and Next Card")
+        << QStringList() << list("btnCalcFlip|txtAnswer|btnEnter|btnNext|btnStartNext");
+    QTest::newRow("answer card from the keypad: both Backs")
+        << list("click btnStart|click btnCalcFlip") << list("btnBack|btnCalcBack");
+    QTest::newRow("Flip, then Back: the keypad's Back over Answer")
+        << list("click btnStart|click btnFlip|click btnBack") << list("btnCalcBack|btnCalcFlip|btnFlip");
+    QTest::newRow("Pause Button On: Pause and Play") << list("choose MenuItem12") << list("btnPause|btnPlay");
+}
+
+void TestAccessibility::reachableControlsHaveDistinctNamesAndDescriptions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, together);
+    Form4 *drill = m_drill.get();
+    for (const QString &step : steps) {
+        const QByteArray name = step.section(u' ', 1).toLatin1();
+        if (step.startsWith(u"click "))
+            windowtest::click(drill, name.constData());
+        else
+            windowtest::choose(drill, name.constData());
+    }
+    for (const QString &name : together)
+        QVERIFY2(windowtest::child<QWidget>(drill, qPrintable(name))->isVisibleTo(drill), qPrintable(name));
+
+    // What Tab reaches: shown, enabled controls that take the focus; of the operations, the chosen one.
+    QStringList names, descriptions;
+    for (QWidget *control : drill->centralWidget()->findChildren<QWidget *>()) {
+        const auto *option = qobject_cast<QRadioButton *>(control);
+        if (!control->isVisibleTo(drill) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+            || (option && !option->isChecked()))
+            continue;
+        const QAccessibleInterface *object = QAccessible::queryAccessibleInterface(control);
+        names << object->text(QAccessible::Name);
+        if (!object->text(QAccessible::Description).isEmpty())
+            descriptions << object->text(QAccessible::Description);
+    }
+    for (const QStringList &said : { names, descriptions }) {
+        QStringList twice;
+        for (const QString &text : said)
+            if (said.count(text) > 1 && !twice.contains(text))
+                twice << text;
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("said of two controls: ") + twice.join(u" | ")));
+    }
+}
+
+void TestAccessibility::drillSpeaksVerdictsAndCards_data()
+{
+    // The first cards are 6 + 2 and 7 + 3. Steps: "click" a button, "choose" a menu item, "check" an
+    // operation, "type" into the answer box, "enter" for the Enter key there, "right" or "wrong" for an
+    // answer sent with the keypad's Enter.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("spoken");
+    const QString right = QStringLiteral("Good job..you got it right!! 1 right, 0 wrong. ");
+    QTest::newRow("Start: the card") << list("click btnStart") << QStringLiteral("6 plus 2");
+    QTest::newRow("Enter key: the verdict, the counts, the next card")
+        << list("click btnStart|type 8|enter") << right + QStringLiteral("7 plus 3");
+    QTest::newRow("keypad Enter, a wrong answer") << list(
+        "click btnStart|wrong") << QStringLiteral("Oops..you missed that one. 0 right, 1 wrong. 7 plus 3");
+    QTest::newRow("Next") << list("click btnStart|type 8|click btnNext")
+                          << right + QStringLiteral("7 plus 3");
+    QTest::newRow("Next Card") << list("click btnStart|type 8|click btnStartNext")
+                               << right + QStringLiteral("7 plus 3");
+    QTest::newRow("message off: the counts without the verdict")
+        << list("choose mnuMessageOff|click btnStart|right") << QStringLiteral("1 right, 0 wrong. 7 plus 3");
+    QTest::newRow("after Stop nothing is scored: the new card alone")
+        << list("click btnStart|click btnStop|click btnEnter") << QStringLiteral("7 plus 3");
+    QTest::newRow("Flip: the answer card")
+        << list("click btnStart|click btnFlip") << QStringLiteral("Answer card: 6 plus 2 equals 8");
+    QTest::newRow("keypad Answer: the answer card")
+        << list("click btnStart|click btnCalcFlip") << QStringLiteral("Answer card: 6 plus 2 equals 8");
+    QTest::newRow("Back under the card: the front")
+        << list("click btnStart|click btnFlip|click btnBack") << QStringLiteral("6 plus 2");
+    QTest::newRow("keypad Back: the front")
+        << list("click btnStart|click btnCalcFlip|click btnCalcBack") << QStringLiteral("6 plus 2");
+    QTest::newRow("a card drawn on the answer card is read as it shows") << list(
+        "click btnStart|click btnFlip|right") << right + QStringLiteral("Answer card: 7 plus 3 equals 8");
+    QTest::newRow("multiplication") << list("check rbtnMultiplication|click btnStart")
+                                    << QStringLiteral("3 times 9");
+    QTest::newRow("division") << list("check rbtnDivision|click btnStart")
+                              << QStringLiteral("5 divided by 5");
+}
+
+void TestAccessibility::drillSpeaksVerdictsAndCards()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, spoken);
+    Form4 *drill = m_drill.get();
+    drill->show();
+    auto *answerBox = windowtest::child<QLineEdit>(drill, "txtAnswer");
+    for (const QString &step : steps) {
+        const QString argument = step.section(u' ', 1);
+        const QByteArray name = argument.toLatin1();
+        if (step.startsWith(u"click "))
+            windowtest::click(drill, name.constData());
+        else if (step.startsWith(u"choose "))
+            windowtest::choose(drill, name.constData());
+        else if (step.startsWith(u"check "))
+            windowtest::child<QRadioButton>(drill, name.constData())->setChecked(true);
+        else if (step.startsWith(u"type "))
+            QTest::keyClicks(answerBox, argument);
+        else if (step == u"enter")
+            QTest::keyClick(answerBox, Qt::Key_Return);
+        else
+            drilltest::answer(drill, step == u"right");
+        QCoreApplication::sendPostedEvents(); // back in the event loop, as after every click or key
+    }
+    QCOMPARE(announcement(drill), spoken);
+}
+
+void TestAccessibility::gameSpeaksShotsAndHits()
+{
+    QPointer<Form1> game = Form1::open();
+    game->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game));
+    press(Qt::Key_Up);
+    windowtest::tick(game, "Timer1");
+    QCOMPARE(windowtest::text(game, "txtShots"), QStringLiteral("1"));
+    QCOMPARE(announcement(game), QStringLiteral("Shot 1."));
+
+    // The enemy ship put where the missile flies: the missile's centre is its left + 67.5.
+    auto *missile = windowtest::child<QWidget>(game, "RichTextBox1");
+    windowtest::child<QWidget>(game, "Picture5")
+        ->setProperty("twipsLeft", missile->property("twipsLeft").toFloat() - 200);
+    auto *flight = windowtest::child<QTimer>(game, "Timer2");
+    for (int step = 0; step < 100 && flight->isActive(); ++step)
+        windowtest::tick(game, "Timer2");
+    QCOMPARE(windowtest::text(game, "txtEnemy"), QStringLiteral("1"));
+    QCOMPARE(announcement(game), QStringLiteral("Hit! 1 hit."));
+}
+
+void TestAccessibility::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("held"); // a key held down repeats its press
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("Return on Start") << QStringLiteral("btnStart") << int(Qt::Key_Return) << 0 << false
+                                     << true;
+    QTest::newRow("keypad Enter on a digit")
+        << QStringLiteral("btn7") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true;
+    QTest::newRow("Return on Pause") << QStringLiteral("btnPause") << int(Qt::Key_Return) << 0 << false
+                                     << true;
+    QTest::newRow("a held Return presses once")
+        << QStringLiteral("btnStart") << int(Qt::Key_Return) << 0 << true << false;
+    QTest::newRow("Shift+Return is not Return")
+        << QStringLiteral("btnStart") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << false;
+}
+
+void TestAccessibility::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, held);
+    QFETCH(bool, pressed);
+    activateDrill();
+    auto *target = windowtest::child<QPushButton>(m_drill.get(), qPrintable(button));
+    target->setFocus();
+    QSignalSpy clicks(target, &QAbstractButton::clicked);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), held);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), QString(), held);
+    QApplication::sendEvent(target, &release);
+    QCOMPARE(clicks.count(), pressed ? 1 : 0);
 }
 
 void TestAccessibility::tabReachesEveryControlInOrder()
@@ -453,9 +728,18 @@ void TestAccessibility::timedGamePlayedWithKeysOnly()
         for (int step = 0; step < 100 && missile->isActive(); ++step)
             windowtest::tick(game, "Timer2");
         QVERIFY(!missile->isActive());
+        QCOMPARE(announcement(game), QStringLiteral("Shot %1.").arg(shot));
     }
+    // The shots box goes back to 10 at the end, which is no shot: what was heard last stays the shot.
+    QString heardAtTheEnd;
+    const auto closeWithEnter = m_watcher->onShown;
+    m_watcher->onShown = [&](QMessageBox *box) {
+        heardAtTheEnd = announcement(game);
+        closeWithEnter(box);
+    };
     press(Qt::Key_Up);
     windowtest::tick(game, "Timer1");
+    QCOMPARE(heardAtTheEnd, QStringLiteral("Shot 11."));
     QCOMPARE(m_watcher->captions().size(), 3);
     QCOMPARE(m_watcher->captions().last(), QStringLiteral("Thanks for playing Vortalon"));
     QVERIFY(m_watcher->texts().last().startsWith(u"Game Over! You hit the spaceship "));

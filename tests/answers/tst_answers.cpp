@@ -64,8 +64,8 @@ private Q_SLOTS:
     void feedbackFollowsOptions();
     void timer1HidesMessage();
     void secondAnswerDoesNotLengthenMessage();
-    void answersBeyond16BitsAreWrong_data();
-    void answersBeyond16BitsAreWrong();
+    void answersBeyond16Bits_data();
+    void answersBeyond16Bits();
     void countersStopAt32767_data();
     void countersStopAt32767();
 
@@ -78,6 +78,8 @@ private Q_SLOTS:
     void keyboardEnterAfterKeypadSubmits();
     void enterKeyReachesTheBox_data();
     void enterKeyReachesTheBox();
+    void onlyEnterItselfActs_data();
+    void onlyEnterItselfActs();
 };
 
 void TestAnswers::submitSwitchesPauseAndPreviousAnswer_data()
@@ -458,7 +460,7 @@ void TestAnswers::secondAnswerDoesNotLengthenMessage()
     QVERIFY(d.hidden("txtMessage"));
 }
 
-void TestAnswers::answersBeyond16BitsAreWrong_data()
+void TestAnswers::answersBeyond16Bits_data()
 {
     QTest::addColumn<QByteArray>("operation");
     QTest::addColumn<int>("top");
@@ -466,31 +468,44 @@ void TestAnswers::answersBeyond16BitsAreWrong_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("onKeypad");
     QTest::addColumn<bool>("right");
-    QTest::addColumn<int>("typedAnswer");
+    QTest::addColumn<int>("typedAnswer"); // the nearest 16-bit value
+    QTest::addColumn<QString>("shown"); // the previous card's answer: the number typed
+    QTest::addColumn<QString>("answer"); // the true answer, as the verdict gives it
 
     // Cards whose answers are the ends of the 16-bit range: 32767 + 0 and -1 - 32767.
-    const QByteArray add("rbtnAddition"), sub("rbtnSubtraction");
-    QTest::newRow("40000 against 32767")
-        << add << 32767 << 0 << QStringLiteral("40000") << false << false << 32767;
-    QTest::newRow("32767.5 rounds past the top")
-        << add << 32767 << 0 << QStringLiteral("32767.5") << false << false << 32767;
+    const QByteArray add("rbtnAddition"), sub("rbtnSubtraction"), mul("rbtnMultiplication");
+    const QString top16 = QStringLiteral("32767"), bottom16 = QStringLiteral("-32768");
+    QTest::newRow("40000 against 32767") << add << 32767 << 0 << QStringLiteral("40000") << false << false
+                                         << 32767 << QStringLiteral("40000") << top16;
+    QTest::newRow("32767.5 rounds past the top") << add << 32767 << 0 << QStringLiteral("32767.5") << false
+                                                 << false << 32767 << QStringLiteral("32768") << top16;
     QTest::newRow("32767.4 rounds to the top")
-        << add << 32767 << 0 << QStringLiteral("32767.4") << false << true << 32767;
-    QTest::newRow("eleven 9s on the keypad")
-        << add << 32767 << 0 << QStringLiteral("99999999999") << true << false << 32767;
-    QTest::newRow("1e400 is beyond every number")
-        << add << 32767 << 0 << QStringLiteral("1e400") << false << false << 32767;
-    QTest::newRow("-40000 against -32768")
-        << sub << -1 << 32767 << QStringLiteral("-40000") << false << false << -32768;
-    QTest::newRow("-32769 just past the bottom")
-        << sub << -1 << 32767 << QStringLiteral("-32769") << false << false << -32768;
-    QTest::newRow("-32768.5 goes to the even -32768")
-        << sub << -1 << 32767 << QStringLiteral("-32768.5") << false << true << -32768;
-    QTest::newRow("-40000 against 0")
-        << add << 0 << 0 << QStringLiteral("-40000") << false << false << -32768;
+        << add << 32767 << 0 << QStringLiteral("32767.4") << false << true << 32767 << top16 << top16;
+    QTest::newRow("eleven 9s on the keypad") << add << 32767 << 0 << QStringLiteral("99999999999") << true
+                                             << false << 32767 << QStringLiteral("99999999999") << top16;
+    QTest::newRow("1e400 is beyond every number") << add << 32767 << 0 << QStringLiteral("1e400") << false
+                                                  << false << 32767 << QStringLiteral("Infinity") << top16;
+    QTest::newRow("-40000 against -32768") << sub << -1 << 32767 << QStringLiteral("-40000") << false << false
+                                           << -32768 << QStringLiteral("-40000") << bottom16;
+    QTest::newRow("-32769 just past the bottom") << sub << -1 << 32767 << QStringLiteral("-32769") << false
+                                                 << false << -32768 << QStringLiteral("-32769") << bottom16;
+    QTest::newRow("-32768.5 goes to the even -32768") << sub << -1 << 32767 << QStringLiteral("-32768.5")
+                                                      << false << true << -32768 << bottom16 << bottom16;
+    QTest::newRow("-40000 against 0") << add << 0 << 0 << QStringLiteral("-40000") << false << false << -32768
+                                      << QStringLiteral("-40000") << QStringLiteral("0");
+    // An addition card answered with Multiplication selected: its true answer, beyond 16 bits, is right.
+    QTest::newRow("250 x 240 is 60000") << mul << 250 << 240 << QStringLiteral("60000") << false << true
+                                        << 32767 << QStringLiteral("60000") << QStringLiteral("60000");
+    QTest::newRow("99999 typed for 60000") << mul << 250 << 240 << QStringLiteral("99999") << true << false
+                                           << 32767 << QStringLiteral("99999") << QStringLiteral("60000");
+    QTest::newRow("the nearest 16-bit value is not 60000")
+        << mul << 250 << 240 << QStringLiteral("32767") << false << false << 32767 << top16
+        << QStringLiteral("60000");
+    QTest::newRow("-128 x 300 is -38400") << mul << -128 << 300 << QStringLiteral("-38400") << false << true
+                                          << -32768 << QStringLiteral("-38400") << QStringLiteral("-38400");
 }
 
-void TestAnswers::answersBeyond16BitsAreWrong()
+void TestAnswers::answersBeyond16Bits()
 {
     QFETCH(QByteArray, operation);
     QFETCH(int, top);
@@ -499,11 +514,17 @@ void TestAnswers::answersBeyond16BitsAreWrong()
     QFETCH(bool, onKeypad);
     QFETCH(bool, right);
     QFETCH(int, typedAnswer);
+    QFETCH(QString, shown);
+    QFETCH(QString, answer);
 
     Drill d;
     d.select(operation.constData());
     d.press("btnShowPreviousCard");
     d.showCard(std::int16_t(top), std::int16_t(bottom));
+    // The answer card shows the true answer, and that answer typed counts as right.
+    d.press("btnCalcFlip");
+    QCOMPARE(d.text("txtlblBackAnswer"), answer);
+    d.press("btnCalcBack");
     if (onKeypad) {
         for (const QChar digit : typed)
             d.press(qPrintable(QStringLiteral("btn") + digit));
@@ -517,14 +538,12 @@ void TestAnswers::answersBeyond16BitsAreWrong()
     QCOMPARE(Module1::RightCount, std::int16_t(right ? 1 : 0));
     QCOMPARE(d.window.WrongCount, std::int16_t(right ? 0 : 1));
     QCOMPARE(d.text("txtMessage"), right ? goodJob : oops);
-    QCOMPARE(d.text("txtlblPreviousAnswer"), QString::number(typedAnswer));
+    QCOMPARE(d.text("txtlblPreviousAnswer"), shown);
     // The previous card's verdict agrees, though the nearest 16-bit value may equal the answer.
     QCOMPARE(d.hidden("PictureBox1"), !right);
     QCOMPARE(d.hidden("PictureBox2"), right);
-    const int answer = operation == QByteArray("rbtnAddition") ? top + bottom : top - bottom;
     QCOMPARE(d.text("txtlblAnswerMessage"),
-        right ? QStringLiteral("You were right!")
-              : QStringLiteral("The Correct Answer was:  ") + QString::number(answer));
+        right ? QStringLiteral("You were right!") : QStringLiteral("The Correct Answer was:  ") + answer);
     QVERIFY(d.boxes.boxes.isEmpty());
 }
 
@@ -672,6 +691,50 @@ void TestAnswers::enterKeyReachesTheBox()
 
     d.type(QStringLiteral("3-a"));
     QCOMPARE(d.text("txtAnswer"), QStringLiteral(" 3-a"));
+}
+
+void TestAnswers::onlyEnterItselfActs_data()
+{
+    // Enter gives key code 13 with Shift too; with Ctrl or Alt it gives another code or none.
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("acts");
+    for (const char *name : { "txtAnswer", "txtCountDown" }) {
+        const QByteArray box(name);
+        QTest::addRow("%s: Return", name) << box << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+        QTest::addRow("%s: keypad Enter", name)
+            << box << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::addRow("%s: Shift+Return", name)
+            << box << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::addRow("%s: Ctrl+Return", name)
+            << box << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::addRow("%s: Alt+Return", name)
+            << box << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::addRow("%s: Ctrl+keypad Enter", name)
+            << box << int(Qt::Key_Enter) << (Qt::ControlModifier | Qt::KeypadModifier) << false;
+        QTest::addRow("%s: Ctrl+Shift+Return", name)
+            << box << int(Qt::Key_Return) << (Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+}
+
+void TestAnswers::onlyEnterItselfActs()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, acts);
+
+    Drill d;
+    d.select("rbtnAddition");
+    d.showCard(6, 3);
+    d.type(QStringLiteral("9"));
+    QTest::keyClick(d.control<QLineEdit>(box.constData()), Qt::Key(key), modifiers);
+    // Enter in the answer box scores the card and draws the next; in the countdown box it draws a card.
+    if (box == QByteArray("txtAnswer"))
+        QCOMPARE(d.text("txtlblRight"), acts ? QStringLiteral("RIGHT  1") : QString());
+    QCOMPARE(d.text("txtOperator"), acts ? QStringLiteral("+") : QString());
+    QCOMPARE(d.text("txtAnswer"), acts ? QStringLiteral(" ") : QStringLiteral("9"));
 }
 
 QTEST_MAIN(TestAnswers)

@@ -5,6 +5,7 @@
 #include "fakehost.h"
 #include "game/form1.h"
 #include "messageboxwatcher.h"
+#include "platform/vbnumber.h"
 #include "sound/module1.h"
 #include "windowtest.h"
 
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void newGame_data();
     void newGame();
     void pauseKeepsRemainingTimeUntilPlay();
+    void refusedRangesHoldTheCountdownAndScoreNothing_data();
+    void refusedRangesHoldTheCountdownAndScoreNothing();
 
 private:
     /// Delivers one tick of the countdown timer; false (and no tick) when the timer is off.
@@ -320,6 +323,10 @@ void TestCountdown::countdownNeverReadingZeroRunsOn_data()
     QTest::addRow("fraction 2.5") << QStringLiteral("2.5") << QStringLiteral("Start") << none
                                   << QStringList { QStringLiteral("1.5"), QStringLiteral("0.5"),
                                          QStringLiteral("-0.5"), QStringLiteral("-1.5") };
+    QTest::addRow("fraction 2.3, without binary noise")
+        << QStringLiteral("2.3") << QStringLiteral("Start") << none
+        << QStringList { QStringLiteral("1.3"), QStringLiteral("0.3"), QStringLiteral("-0.7"),
+               QStringLiteral("-1.7") };
     QTest::addRow("blanks around 30") << QStringLiteral(" 30 ") << QStringLiteral("Start") << none
                                       << QStringList { QStringLiteral("29"), QStringLiteral("28") };
     QTest::addRow("negative") << QStringLiteral("-3") << QStringLiteral("Start") << none
@@ -528,6 +535,73 @@ void TestCountdown::pauseKeepsRemainingTimeUntilPlay()
     QVERIFY(!hidden(m_form, "btnPause"));
     QVERIFY(tickCountdown());
     QCOMPARE(text(m_form, "txtCountDown"), QStringLiteral("28"));
+}
+
+void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("countdown");
+    for (const char *way :
+        { "Enter key", "btnEnter", "btnNext", "btnStartNext", "btnStart", "Enter in the countdown box" }) {
+        QTest::addRow("%s, countdown running", way) << QString::fromLatin1(way) << QStringLiteral("3");
+        QTest::addRow("%s, countdown still at 0", way) << QString::fromLatin1(way) << QStringLiteral("0");
+    }
+    // With the reward game off New Game clears to a countdown of 0; Division keeps the ranges.
+    QTest::addRow("btnNewGame, reward game off") << QStringLiteral("btnNewGame") << QStringLiteral("0");
+}
+
+void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, countdown);
+    const bool submits = way != u"btnStart" && way != u"btnNewGame" && !way.startsWith(u"Enter in");
+
+    // A card on display, answered right but not yet submitted; then a range that gives no card.
+    if (way == u"btnNewGame") {
+        choose(m_form, "mnuGameOff");
+        selectOperation("rbtnDivision");
+    }
+    setText(m_form, "txtCountDown", countdown);
+    click(m_form, "btnStart");
+    QCOMPARE(countdownRunning(m_form), countdown != u"0");
+    QTest::keyClicks(child<QLineEdit>(m_form, "txtAnswer"), QString::number(m_form->CorrectAnswer));
+    const QString range = way == u"btnNewGame" ? QStringLiteral("2") : QStringLiteral("abc");
+    setText(m_form, "txtNumber1", range);
+
+    QList<bool> runningAtBox;
+    m_boxes->onShown = [&](QMessageBox *) { runningAtBox << countdownRunning(m_form); };
+    for (int i = 0; i < 3; ++i) {
+        if (way == u"Enter key")
+            QTest::keyClick(child<QLineEdit>(m_form, "txtAnswer"), Qt::Key_Return);
+        else if (way.startsWith(u"Enter in"))
+            QTest::keyClick(child<QLineEdit>(m_form, "txtCountDown"), Qt::Key_Return);
+        else
+            click(m_form, qPrintable(way));
+    }
+
+    // Three refusals, each with the countdown held while its box is up.
+    QCOMPARE(m_boxes->captions(), QStringList(3, QStringLiteral("Zorbly Math Flashcards 1.0")));
+    QCOMPARE(runningAtBox, QList<bool>(3, false));
+    // Then switched as any card would switch it; the Enter key of the countdown box sets it on after.
+    QCOMPARE(countdownRunning(m_form), way.startsWith(u"Enter in") || countdown != u"0");
+    // The card on display is not scored while no next card can come, however often it is submitted.
+    QCOMPARE(Module1::RightCount, 0);
+    QCOMPARE(m_form->WrongCount, 0);
+    if (way != u"btnNewGame")
+        QCOMPARE(text(m_form, "txtlblNumber1"), vb::numberText(m_form->TopNumber));
+
+    // Mended, the card is scored once and the next one comes.
+    setText(m_form, "txtNumber1", QStringLiteral("10"));
+    m_boxes->onShown = nullptr;
+    if (submits) {
+        if (way == u"Enter key")
+            QTest::keyClick(child<QLineEdit>(m_form, "txtAnswer"), Qt::Key_Return);
+        else
+            click(m_form, qPrintable(way));
+        QCOMPARE(Module1::RightCount, 1);
+        QCOMPARE(text(m_form, "txtAnswer"), QStringLiteral(" "));
+    }
+    QCOMPARE(m_boxes->boxes.size(), 3);
 }
 
 QTEST_MAIN(TestCountdown)

@@ -1,5 +1,6 @@
 // The card rules: range draws, digit-tail draws, the checks on the range boxes and the answers.
 #include "drill/cards.h"
+#include "drill/digittails.h"
 #include "platform/vbnumber.h"
 
 #include <QSet>
@@ -38,12 +39,14 @@ QString describe(MaybeProblem problem)
         return QStringLiteral("BottomTooLarge");
     case Problem::AnswerTooLarge:
         return QStringLiteral("AnswerTooLarge");
+    case Problem::AnswerTooSmall:
+        return QStringLiteral("AnswerTooSmall");
     case Problem::NoOrderedCard:
         return QStringLiteral("NoOrderedCard");
     case Problem::NoDivisionCard:
         return QStringLiteral("NoDivisionCard");
-    case Problem::GaveUp:
-        return QStringLiteral("GaveUp");
+    case Problem::NoCard:
+        return QStringLiteral("NoCard");
     }
     return QStringLiteral("?");
 }
@@ -143,6 +146,15 @@ private Q_SLOTS:
     void divisionAtHundredReseedsEachAttempt();
     void divisionGivesUpWhenNoCardCanCome_data();
     void divisionGivesUpWhenNoCardCanCome();
+    void rangesWithFewCardsAlwaysGiveOne_data();
+    void rangesWithFewCardsAlwaysGiveOne();
+    void directOrderedDrawGivesEachPairItsChance_data();
+    void directOrderedDrawGivesEachPairItsChance();
+    void fractionsAreWrittenAsTheirText();
+    void digitTailCountsMatchEveryFraction();
+    void directDivisionDrawMatchesRedrawing();
+    void directDivisionDrawGivesEachKindItsChance_data();
+    void directDivisionDrawGivesEachKindItsChance();
     void answerOf_data();
     void answerOf();
 };
@@ -272,12 +284,20 @@ void TestCards::checkRanges_data()
     add("product 999 x 999", Operation::Multiplication, "1000", "1000", Problem::AnswerTooLarge, "32767");
     add("product 181 x 181 fits", Operation::Multiplication, "182", "182", fine);
     add("product 182 x 182", Operation::Multiplication, "183", "183", Problem::AnswerTooLarge);
-    add("negative product", Operation::Multiplication, "-200", "200", Problem::AnswerTooLarge);
+    add("negative product -200 x 199", Operation::Multiplication, "-200", "200", Problem::AnswerTooSmall,
+        "smaller than -32768");
+    add("negative product 199 x -200", Operation::Multiplication, "200", "-200", Problem::AnswerTooSmall,
+        "-32768");
+    add("product of two negatives", Operation::Multiplication, "-200", "-200", Problem::AnswerTooLarge,
+        "larger than 32767");
     add("sum 32766 + 32766", Operation::Addition, "32767", "32767", Problem::AnswerTooLarge);
     add("sum 32766 + 0 fits", Operation::Addition, "32767", "1", fine);
     add("difference of large ranges fits", Operation::Subtraction, "32767", "32767", fine);
     add("difference 9 - -32768", Operation::Subtraction, "10", "-32768", Problem::AnswerTooLarge);
-    add("negative sum", Operation::Addition, "-32768", "-32768", Problem::AnswerTooLarge);
+    add("negative sum -20000 + -20000", Operation::Addition, "-20000", "-20000", Problem::AnswerTooSmall,
+        "smaller than -32768");
+    add("negative sum -32768 + -32768", Operation::Addition, "-32768", "-32768", Problem::AnswerTooSmall);
+    add("negative sum -16384 + -16384 fits", Operation::Addition, "-16384", "-16384", fine);
     add("negative ranges can be ordered", Operation::Addition, "-10", "-10", fine);
     // A negative top range gives -1 and below (0 only for a fraction of exactly 0), so no top number
     // reaches a bottom number of 0 or more.
@@ -321,11 +341,11 @@ void TestCards::problemTextsSayWhatToChange()
 {
     QCOMPARE(cards::problemCaption(), QStringLiteral("Zorbly Math Flashcards 1.0"));
     QSet<QString> texts;
-    for (Problem problem :
-        { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge, Problem::BottomTooLarge,
-            Problem::AnswerTooLarge, Problem::NoOrderedCard, Problem::NoDivisionCard, Problem::GaveUp })
+    for (Problem problem : { Problem::TopNotANumber, Problem::BottomNotANumber, Problem::TopTooLarge,
+             Problem::BottomTooLarge, Problem::AnswerTooLarge, Problem::AnswerTooSmall,
+             Problem::NoOrderedCard, Problem::NoDivisionCard, Problem::NoCard })
         texts.insert(cards::problemText(problem));
-    QCOMPARE(texts.size(), 8);
+    QCOMPARE(texts.size(), 9);
     QVERIFY(!texts.contains(QString()));
 }
 
@@ -494,26 +514,293 @@ void TestCards::divisionGivesUpWhenNoCardCanCome_data()
 {
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("bottom");
+    QTest::addColumn<bool>("mayCome"); // a card of 1 / 1 from rounded fractions
     // Length 0: every bottom number reads 0 and divides nothing.
-    QTest::addRow("empty bottom box") << QStringLiteral("10") << QString();
+    QTest::addRow("empty bottom box") << QStringLiteral("10") << QString() << false;
     // Tails of three characters at most 0.9 are fractions with one decimal, which round to 0 or 1.
-    QTest::addRow("bottom below 1") << QStringLiteral("10") << QStringLiteral("0.9");
+    QTest::addRow("bottom below 1") << QStringLiteral("10") << QStringLiteral("0.9") << true;
+    // Ranges checkRanges lets through, yet no pair of fractions makes a card: tails of seven characters at
+    // most 9 are fractions below 1, and one-character bottom tails are whole numbers.
+    QTest::addRow("blanks before 9 over 1") << QStringLiteral("      9") << QStringLiteral("1") << false;
 }
 
 void TestCards::divisionGivesUpWhenNoCardCanCome()
 {
     QFETCH(QString, top);
     QFETCH(QString, bottom);
+    QFETCH(bool, mayCome);
     vb::Random random(0);
     SeedCounter seeds;
     const cards::Draw draw = cards::drawDivision(top, bottom, random, seeds.function());
     if (draw.card) {
         // The one way through is a fraction such as 0.7 whose rounding makes a card of 1 / 1.
+        QVERIFY2(mayCome, qPrintable(draw.card->topText + u'/' + draw.card->bottomText));
         QVERIFY2(draw.card->bottom >= 1, qPrintable(draw.card->topText + u'/' + draw.card->bottomText));
     } else {
-        QCOMPARE(describe(draw.problem), describe(Problem::GaveUp));
+        QCOMPARE(describe(draw.problem), describe(Problem::NoCard));
     }
     QVERIFY(seeds.asked >= 1);
+}
+
+void TestCards::rangesWithFewCardsAlwaysGiveOne_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::addColumn<int>("cards");
+    // Only 0 + 0 keeps the larger number on top: one pair of draws in 32767 gives it.
+    QTest::addRow("addition 1 and 32767")
+        << Operation::Addition << QStringLiteral("1") << QStringLiteral("32767") << 2000;
+    QTest::addRow("subtraction 1 and 32767")
+        << Operation::Subtraction << QStringLiteral("1") << QStringLiteral("32767") << 2000;
+    // Seven-character top tails at most 9 are fractions below 1; only bottom fractions of two digits above
+    // 0.5 (0.51 to 0.99, a few fractions in 2^24) divide them.
+    QTest::addRow("division, blanks before 9, and 1.0")
+        << Operation::Division << QStringLiteral("      9") << QStringLiteral("1.0") << 20;
+    // Eight-character top tails are fractions below 1 but for a few tiny fractions; bottom tails of two
+    // characters are whole numbers but for 0.6, 0.7, 0.8 and 0.9.
+    QTest::addRow("division 00032767 and 12")
+        << Operation::Division << QStringLiteral("00032767") << QStringLiteral("12") << 20;
+}
+
+void TestCards::rangesWithFewCardsAlwaysGiveOne()
+{
+    QFETCH(Operation, op);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    QFETCH(int, cards);
+    QVERIFY(!cards::checkRanges(op, top, bottom));
+    vb::Random random(21);
+    SeedCounter seeds;
+    const auto seed = seeds.function();
+    for (int i = 0; i < cards; ++i) {
+        const cards::Draw draw = op == Operation::Division ? cards::drawDivision(top, bottom, random, seed)
+                                                           : cards::drawPair(op, top, bottom, random);
+        QVERIFY2(draw.card, qPrintable(QStringLiteral("no card at draw %1").arg(i)));
+        const cards::Card &card = *draw.card;
+        const QString shown = card.topText + u' ' + card.bottomText;
+        if (op != Operation::Division) {
+            QCOMPARE(shown, QStringLiteral("0 0"));
+            continue;
+        }
+        // What a division card is: read from its texts as the boxes are read.
+        const double t = vb::readLenient(card.topText), b = vb::readLenient(card.bottomText);
+        QVERIFY2(t <= vb::readLenient(top) && b <= vb::readLenient(bottom) && b <= t && t != 1 && t != 2,
+            qPrintable(shown));
+        QVERIFY2(card.bottom >= 1 && card.bottom <= 12 && card.top % card.bottom == 0, qPrintable(shown));
+        QCOMPARE(card.top, *vb::toInt16(t));
+        QCOMPARE(card.bottom, *vb::toInt16(b));
+    }
+}
+
+void TestCards::directOrderedDrawGivesEachPairItsChance_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    QTest::addColumn<int>("pairs"); // with the larger number on top, each (near enough) as likely
+    QTest::addRow("addition 4 and 8")
+        << Operation::Addition << QStringLiteral("4") << QStringLiteral("8") << 10;
+    QTest::addRow("subtraction -4 and -8")
+        << Operation::Subtraction << QStringLiteral("-4") << QStringLiteral("-8") << 26;
+    QTest::addRow("multiplication 11 and 12")
+        << Operation::Multiplication << QStringLiteral("11") << QStringLiteral("12") << 66;
+}
+
+void TestCards::directOrderedDrawGivesEachPairItsChance()
+{
+    // Redrawing until the larger number is on top gives every such pair the same chance (near enough, as
+    // these ranges share the fractions out evenly); so must a card drawn directly from those pairs.
+    QFETCH(Operation, op);
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    QFETCH(int, pairs);
+    constexpr int count = 30000;
+    const double expected = double(count) / pairs;
+    for (const int redraws : { cards::redrawsBeforeDirect, 0 }) {
+        vb::Random random(31);
+        std::map<Pair, int> seen;
+        for (int i = 0; i < count; ++i) {
+            const auto card = cards::drawPair(op, top, bottom, random, redraws).card;
+            QVERIFY(card);
+            QVERIFY2(card->top >= card->bottom, qPrintable(card->topText + u' ' + card->bottomText));
+            QCOMPARE(card->topText, vb::numberText(card->top));
+            ++seen[{ card->top, card->bottom }];
+        }
+        // A top number of 0 from a negative range needs a fraction of exactly 0: too rare to be counted.
+        std::erase_if(
+            seen, [&](const auto &entry) { return entry.first.first == 0 && top.startsWith(u'-'); });
+        QCOMPARE(int(seen.size()), pairs);
+        for (const auto &[pair, times] : seen)
+            QVERIFY2(std::abs(times - expected) < 5 * std::sqrt(expected),
+                qPrintable(QStringLiteral("%1,%2 drawn %3 times, redraws %4")
+                               .arg(pair.first)
+                               .arg(pair.second)
+                               .arg(times)
+                               .arg(redraws)));
+    }
+}
+
+void TestCards::fractionsAreWrittenAsTheirText()
+{
+    // The digits the counting rests on are those of the fraction's text, halves to even included: every
+    // fraction that is a multiple of 2^-16 (among them all the halves) and a sample of the rest.
+    for (std::uint32_t k = 1; k < (1u << 24); k += (k % 256 == 0 ? 1 : 256 - k % 256)) {
+        for (const std::uint32_t each : { k, k + 97 }) {
+            if (each >= (1u << 24))
+                continue;
+            const digittails::Written w = digittails::written(each);
+            const QString text = vb::Random::fractionText(float(each) / 16777216.0f);
+            QString digits = QString::number(w.n);
+            while (digits.endsWith(u'0'))
+                digits.chop(1);
+            QCOMPARE(text, QStringLiteral("0.") + QString(w.zeros, u'0') + digits);
+        }
+    }
+}
+
+void TestCards::digitTailCountsMatchEveryFraction()
+{
+    // Every fraction one by one, its tails read from its digits: whole numbers up to 32767 by length,
+    // and the fractions above 0.5 that a tail reads whole, by their digits N. Length 1 reads no fraction
+    // whole, length 5 those of at most four digits, length 9 all of them.
+    constexpr int lengths[] = { 1, 5, 9 };
+    constexpr std::uint64_t moduli[] = { 10, 100000, 1000000000 };
+    std::vector<std::uint32_t> whole[3];
+    std::vector<std::uint8_t> aboveHalf[3]; // fractions with digits 5000001 + i
+    for (int i = 0; i < 3; ++i) {
+        whole[i].assign(32768, 0);
+        aboveHalf[i].assign(4999999, 0);
+    }
+    for (std::uint32_t k = 1; k < (1u << 24); ++k) {
+        const digittails::Written w = digittails::written(k);
+        std::uint64_t digits = w.n;
+        int digitCount = 7;
+        while (digits % 10 == 0) {
+            digits /= 10;
+            --digitCount;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (w.zeros + digitCount >= lengths[i]) {
+                if (digits % moduli[i] <= 32767)
+                    ++whole[i][digits % moduli[i]];
+            } else if (w.zeros == 0 && w.n > 5'000'000) {
+                ++aboveHalf[i][w.n - 5'000'001];
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int value = 1; value <= 32767; ++value)
+            QVERIFY2(digittails::integerTails(lengths[i], value) == whole[i][std::size_t(value)],
+                qPrintable(QStringLiteral("length %1, value %2").arg(lengths[i]).arg(value)));
+        std::uint64_t fractions = 0;
+        for (const std::uint8_t count : aboveHalf[i])
+            fractions += count;
+        QCOMPARE(digittails::fractionsAboveHalf(lengths[i]), fractions);
+    }
+    QCOMPARE(digittails::fractionsAboveHalf(1), std::uint64_t(0));
+
+    // Top fractions paired with the bottom ones up to them: every kind of the two sides, and none.
+    for (const auto &[top, bottom] : { std::pair { 2, 2 }, { 2, 1 }, { 1, 2 }, { 0, 1 }, { 1, 0 } }) {
+        std::uint64_t bottomsUpTo = 0, ordered = 0;
+        for (std::size_t n = 0; n < aboveHalf[bottom].size(); ++n) {
+            bottomsUpTo += aboveHalf[bottom][n];
+            ordered += aboveHalf[top][n] * bottomsUpTo;
+        }
+        QVERIFY2(digittails::orderedFractionPairs(lengths[top], lengths[bottom]) == ordered,
+            qPrintable(QStringLiteral("lengths %1 and %2").arg(lengths[top]).arg(lengths[bottom])));
+    }
+}
+
+void TestCards::directDivisionDrawMatchesRedrawing()
+{
+    // The twenty cards of 10 and 10, redrawn until one comes and drawn directly: the same shares.
+    constexpr int count = 6000;
+    std::map<Pair, int> redrawn, direct;
+    vb::Random random(41);
+    SeedCounter seeds;
+    const auto seed = seeds.function();
+    for (int i = 0; i < count; ++i) {
+        const auto card = cards::drawDivision(u"10", u"10", random, seed).card;
+        const auto directCard = cards::drawDivision(u"10", u"10", random, seed, 0).card;
+        QVERIFY(card && directCard);
+        ++redrawn[{ card->top, card->bottom }];
+        ++direct[{ directCard->top, directCard->bottom }];
+    }
+    QCOMPARE(direct.size(), std::size_t(20));
+    for (const auto &[pair, times] : redrawn) {
+        const int other = direct[pair];
+        QVERIFY2(std::abs(times - other) < 5 * std::sqrt(double(times + other)),
+            qPrintable(QStringLiteral("%1 / %2: %3 redrawn, %4 direct")
+                           .arg(pair.first)
+                           .arg(pair.second)
+                           .arg(times)
+                           .arg(other)));
+    }
+}
+
+void TestCards::directDivisionDrawGivesEachKindItsChance_data()
+{
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottom");
+    // Whole tops of one digit over whole bottoms of five-digit tails (00001 to 00012) or over fractions
+    // of at most four digits above 0.5.
+    QTest::addRow("9 over 12.00") << QStringLiteral("9") << QStringLiteral("12.00");
+    // Fractions over fractions, the bottom not above the top.
+    QTest::addRow("3.0000000 over 1.0000000") << QStringLiteral("3.0000000") << QStringLiteral("1.0000000");
+}
+
+void TestCards::directDivisionDrawGivesEachKindItsChance()
+{
+    // The chance of each kind of card, from the counts of every fraction's tails: whole over whole, whole
+    // over a fraction, fraction over fraction; and the share of tops above 0.75 among the last kind.
+    QFETCH(QString, top);
+    QFETCH(QString, bottom);
+    const int topLength = int(top.size()), bottomLength = int(bottom.size());
+    const double topLimit = vb::readLenient(top), bottomLimit = vb::readLenient(bottom);
+    double wholeOverWhole = 0, wholeTops = 0;
+    for (int t = 3; t <= std::min(topLimit, 32767.0); ++t) {
+        wholeTops += digittails::integerTails(topLength, t);
+        for (int b = 1; b <= std::min({ 12.0, bottomLimit, double(t) }); ++b)
+            wholeOverWhole += t % b == 0
+                ? double(digittails::integerTails(topLength, t)) * digittails::integerTails(bottomLength, b)
+                : 0;
+    }
+    const double overFraction = wholeTops * double(digittails::fractionsAboveHalf(bottomLength));
+    const double fractionPairs = double(digittails::orderedFractionPairs(topLength, bottomLength));
+    const double total = wholeOverWhole + overFraction + fractionPairs;
+    QVERIFY(total > 0);
+
+    constexpr int count = 20000;
+    int overFractions = 0, fractionOverFraction = 0, highTops = 0;
+    vb::Random random(51);
+    for (int i = 0; i < count; ++i) {
+        const auto pair
+            = digittails::drawDivisionPair(topLength, topLimit, bottomLength, bottomLimit, random);
+        QVERIFY(pair);
+        const bool topWhole = pair->top == std::floor(pair->top);
+        const bool bottomWhole = pair->bottom == std::floor(pair->bottom);
+        QVERIFY(topWhole || !bottomWhole);
+        overFractions += topWhole && !bottomWhole;
+        fractionOverFraction += !topWhole;
+        highTops += !topWhole && pair->top > 0.75;
+    }
+    const auto near = [](double share, double chance) {
+        return std::abs(share - chance) <= 5 * std::sqrt(chance * (1 - chance) / count) + 1e-9;
+    };
+    QVERIFY2(near(double(overFractions) / count, overFraction / total),
+        qPrintable(
+            QStringLiteral("%1 of %2, chance %3").arg(overFractions).arg(count).arg(overFraction / total)));
+    QVERIFY2(near(double(fractionOverFraction) / count, fractionPairs / total),
+        qPrintable(QStringLiteral("%1 of %2, chance %3")
+                       .arg(fractionOverFraction)
+                       .arg(count)
+                       .arg(fractionPairs / total)));
+    if (fractionOverFraction > 0) {
+        // With every fraction above 0.5 on both sides, a top above 0.75 comes in three pairs out of four.
+        QVERIFY2(near(double(highTops) / fractionOverFraction, 0.75),
+            qPrintable(QStringLiteral("%1 of %2").arg(highTops).arg(fractionOverFraction)));
+    }
 }
 
 void TestCards::answerOf_data()

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void themes_data();
     void themes();
     void countersKeepSystemTextUntilFirstCard();
+    void themeChangesLeaveOtherPalettesAlone();
     void conditionThroughFlip_data();
     void conditionThroughFlip();
     void conditionUsesOperationSelectedNow();
@@ -443,6 +444,36 @@ void TestStartFlash::countersKeepSystemTextUntilFirstCard()
     QCOMPARE(foreColour(child<QWidget>(m_window.get(), "txtlblWrong")), red);
 }
 
+void TestStartFlash::themeChangesLeaveOtherPalettesAlone()
+{
+    // A control drawn with a new palette gets new keys in the style's cache of drawn pixmaps: a window that
+    // handed its colour down to every control would grow that cache with each change of theme. Only the
+    // controls the themes colour get palettes of their own.
+    std::set<QString> themed { QStringLiteral("lblCorvelPub"), QStringLiteral("Line1") };
+    for (const char *name : themedBackgrounds)
+        themed.insert(QLatin1String(name));
+    std::map<QString, qint64> keys;
+    const auto paletteKeys = [&] {
+        std::map<QString, qint64> now;
+        for (QWidget *control : m_window->centralWidget()->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !themed.count(control->objectName()))
+                now[control->objectName()] = control->palette().cacheKey();
+        }
+        return now;
+    };
+    start();
+    keys = paletteKeys();
+    QVERIFY(keys.size() > 40);
+    for (const char *operation :
+        { "rbtnSubtraction", "rbtnMultiplication", "rbtnDivision", "rbtnAddition" }) {
+        choose(operation);
+        start();
+        for (const auto &[name, key] : paletteKeys())
+            QVERIFY2(keys[name] == key,
+                qPrintable(name + QStringLiteral(" has a new palette with ") + QLatin1String(operation)));
+    }
+}
+
 void TestStartFlash::conditionThroughFlip_data()
 {
     QTest::addColumn<QString>("operation");
@@ -582,7 +613,7 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
 
     // A card on display with the countdown off and the previous-card panel shown; then a countdown of 30
     // and a wrong last answer, so that any step taken would show. No timer runs that could change the
-    // window while the message is open.
+    // window while the message is open: the countdown is held while it is up.
     click(m_window.get(), "btnShowPreviousCard");
     setText(m_window.get(), "txtCountDown", QStringLiteral("0"));
     start();
@@ -599,7 +630,10 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
     start();
     QCOMPARE(m_boxes->captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
     QCOMPARE(m_boxes->texts(), QStringList { cards::problemText(problem) });
-    QCOMPARE(snapshot(), before);
+    // Nothing changes but the countdown switch, which every card asked for applies: 30 runs.
+    QStringList after = before;
+    after.replaceInStrings(QStringLiteral("Timer3 0"), QStringLiteral("Timer3 1"));
+    QCOMPARE(snapshot(), after);
 
     // Ranges that give cards draw one at once.
     setText(m_window.get(), "txtNumber1", QStringLiteral("10"));

@@ -2,9 +2,11 @@
 
 #include "drill/cards.h"
 #include "drill/form4.h"
+#include "drill/testpoints.h"
 #include "flightrecorder.h"
 #include "game/form1.h"
 #include "menus/form2zfc.h"
+#include "platform/vbnumber.h"
 #include "platform/vbtimer.h"
 #include "sound/module1.h"
 
@@ -26,7 +28,6 @@
 #include <exception>
 #include <map>
 #include <stdexcept>
-
 #include <unistd.h>
 
 namespace {
@@ -66,8 +67,8 @@ QString quoted(const QString &text)
     return out;
 }
 
-// The process's resident memory, to see a long run's memory stay level.
-double residentMB()
+// The process's resident memory in MiB, to see a long run's memory stay level.
+double residentMiB()
 {
     long pages = 0, resident = 0;
     if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
@@ -75,7 +76,7 @@ double residentMB()
             resident = 0;
         std::fclose(statm);
     }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1e6;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 bool printableAscii(const QString &text)
@@ -124,6 +125,28 @@ bool isEditable(const QWidget *widget)
     return false;
 }
 
+// The drill window's own message boxes, under which its countdown is held. About and the game's end
+// messages leave it as it is: the countdown runs on beside them.
+bool heldUnder(const QString &caption)
+{
+    return caption == cards::problemCaption() || caption == QLatin1String("Game Over")
+        || caption == QLatin1String("Are you ready to play Vortalon?");
+}
+
+bool countdownRuns(const Form4 &drill)
+{
+    const auto *countdown = drill.findChild<QTimer *>(QStringLiteral("Timer3"));
+    return countdown && countdown->isActive();
+}
+
+QString countdownText(const Form4 &drill)
+{
+    const auto *box = drill.findChild<QLineEdit *>(QStringLiteral("txtCountDown"));
+    return box ? box->text() : QString();
+}
+
+void broken(const QString &what) { flight::fail(QStringLiteral("invariant broken: ") + what); }
+
 void trigger(Form4 *drill, const char *name)
 {
     if (!drill) {
@@ -142,9 +165,19 @@ Exerciser::Exerciser(FakeHost &host, const Options &options)
     , m_random(options.seed)
 {
     qApp->installEventFilter(this);
+#ifdef ZORBLY_TEST_POINTS
+    testpoints::cardAsked = [this](const Form4 &form, bool drawn) { onCardAsked(form, drawn); };
+#endif
 }
 
-Exerciser::~Exerciser() { qApp->removeEventFilter(this); }
+Exerciser::~Exerciser()
+{
+#ifdef ZORBLY_TEST_POINTS
+    testpoints::cardAsked = nullptr;
+    testpoints::injected = testpoints::Fault::None;
+#endif
+    qApp->removeEventFilter(this);
+}
 
 // ---- Random choices -------------------------------------------------------------------------------------
 
@@ -369,9 +402,12 @@ void Exerciser::planClick()
                .arg(QLatin1String(twice ? "double-click" : "click"), what)
                .arg(at.x())
                .arg(at.y());
-    queue("click", what, [target = QPointer<QWidget>(hit), at, twice] {
+    // A click or a double-click on the maker label opens the site once.
+    const bool onMakerLabel = hit->objectName() == QLatin1String("lblCorvelPub");
+    queue("click", what, [this, target = QPointer<QWidget>(hit), at, twice, onMakerLabel] {
         if (!target)
             return;
+        m_sitesAskedFor = onMakerLabel ? 1 : 0;
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         if (twice && target) {
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
@@ -470,8 +506,10 @@ void Exerciser::planKey()
     };
 
     static const Key keys[] = {
-        { Qt::Key_Return, {}, "Return", 24 },
+        { Qt::Key_Return, {}, "Return", 21 },
         { Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter", 6 },
+        { Qt::Key_Return, Qt::ControlModifier, "Ctrl+Return", 2 },
+        { Qt::Key_Return, Qt::AltModifier, "Alt+Return", 1 },
         { Qt::Key_Left, {}, "Left", 8 },
         { Qt::Key_Right, {}, "Right", 8 },
         { Qt::Key_Up, {}, "Up", 8 },
@@ -519,6 +557,8 @@ void Exerciser::planTick()
 
 void Exerciser::tick(QTimer *timer)
 {
+    if (m_drill && timer == m_drill->findChild<QTimer *>(QStringLiteral("Timer3")) && drillBoxOpen())
+        broken(QStringLiteral("the countdown ticks while a message box of the drill window is up"));
     ++m_ticks;
     QMetaObject::invokeMethod(timer, "timeout");
 }
@@ -577,9 +617,11 @@ void Exerciser::planMenu()
     // File > Exit ends the program: about one choice in ninety, so that each program lives a while.
     QAction *item = exit && below(90) == 0 ? exit : pick(items);
     queue("menu", QStringLiteral("%1 \"%2\"").arg(item->objectName(), item->text()),
-        [item = QPointer<QAction>(item)] {
-            if (item)
-                item->trigger();
+        [this, item = QPointer<QAction>(item)] {
+            if (!item)
+                return;
+            m_sitesAskedFor = item->objectName() == QLatin1String("MenuItem13") ? 1 : 0; // Help > Website
+            item->trigger();
         });
 }
 
@@ -602,7 +644,10 @@ void Exerciser::planWindow()
     Form4 *drill = openDrill();
     const int roll = int(below(100));
     if (drill && roll < 40) {
-        queue("window", QStringLiteral("Form1::open()"), [] { Form1::open(); });
+        queue("window", QStringLiteral("Form1::open()"), [this] {
+            m_ownGameOpen = true;
+            Form1::open();
+        });
         return;
     }
     QList<QWidget *> others;
@@ -715,17 +760,33 @@ void Exerciser::planRealTime()
 
 void Exerciser::planRestart()
 {
-    queue("restart", QStringLiteral("every window is closed: the program starts again"), [this] {
-        ++m_restarts;
-        // A new process: the program-wide state starts at zero, as before the first load.
-        Module1::RightCount = 0;
-        Module1::GameSoundOption = 0;
-        Module1::GameSpeedOption = 0;
-        auto *drill = new Form4;
-        drill->setAttribute(Qt::WA_DeleteOnClose);
-        drill->show();
-        m_drill = drill;
-    });
+    queue("restart", QStringLiteral("every window is closed: the program starts again"),
+        [this] { startProgram(); });
+}
+
+Form4 *Exerciser::startProgram()
+{
+    ++m_restarts;
+    // A new process: the program-wide state starts at zero, as before the first load.
+    Module1::RightCount = 0;
+    Module1::GameSoundOption = 0;
+    Module1::GameSpeedOption = 0;
+    auto *drill = new Form4;
+    drill->setAttribute(Qt::WA_DeleteOnClose);
+    drill->show();
+    m_drill = drill;
+    // A new window: no card up and none scored, nothing typed into its countdown box.
+    m_card = 0;
+    m_scoredCard.reset();
+    m_counted = 0;
+    m_typedCountdown.reset();
+    if (auto *countdown = drill->findChild<QLineEdit *>(QStringLiteral("txtCountDown")))
+        connect(countdown, &QLineEdit::textEdited, this,
+            [this, window = QPointer<Form4>(drill)](const QString &text) {
+                if (window == m_drill)
+                    m_typedCountdown = text;
+            });
+    return drill;
 }
 
 // ---- Injected faults ----------------------------------------------------------------------------------
@@ -735,12 +796,138 @@ bool Exerciser::canInject(const QString &name)
     static const QStringList faults = { QStringLiteral("hang"), QStringLiteral("block"),
         QStringLiteral("crash"), QStringLiteral("exception"), QStringLiteral("box-without-ok"),
         QStringLiteral("box-stays-open") };
-    return faults.contains(name);
+    return faults.contains(name) || faultScenarios().contains(name);
 }
 
-Exerciser::Step Exerciser::injected() const
+namespace {
+
+#ifdef ZORBLY_TEST_POINTS
+// The faults of the program the exerciser can put back, by the names its options give them.
+const std::pair<const char *, testpoints::Fault> programFaults[] = {
+    { "countdown-under-refusal", testpoints::Fault::CountdownUnderRefusal },
+    { "refusal-skips-countdown-switch", testpoints::Fault::RefusalSkipsCountdownSwitch },
+    { "score-before-refusal", testpoints::Fault::ScoreBeforeRefusal },
+    { "shortest-countdown-text", testpoints::Fault::ShortestCountdownText },
+    { "reward-despite-wrong", testpoints::Fault::RewardDespiteWrong },
+    { "site-on-every-release", testpoints::Fault::SiteOnEveryRelease },
+};
+#endif
+
+// Replaces the text of a box of the drill window as the child would: selected and typed over.
+void typeOver(QLineEdit *box, const QString &text)
+{
+    if (!box)
+        return;
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+QStringList Exerciser::faultScenarios()
+{
+    QStringList names;
+#ifdef ZORBLY_TEST_POINTS
+    for (const auto &[name, fault] : programFaults)
+        names << QLatin1String(name);
+#endif
+    return names;
+}
+
+Exerciser::Step Exerciser::faultScenario(const QString &name, bool withFault)
+{
+    // Each scenario plays, in one action, what meets its fault: with the fault put back an invariant
+    // breaks; without it the same steps break none.
+    return { withFault ? "injected" : "scenario", name,
+        [this, name, withFault] {
+#ifdef ZORBLY_TEST_POINTS
+            for (const auto &[faultName, fault] : programFaults) {
+                if (withFault && name == QLatin1String(faultName))
+                    testpoints::injected = fault;
+            }
+#endif
+            // A drill window of its own, the game window closed, the countdown box shown.
+            Form4 *drill = openDrill() ? openDrill() : startProgram();
+            if (Form1 *game = Form1::current()) {
+                game->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QPointer<Form4> guard(drill);
+            const auto box = [&](const char *boxName) {
+                return guard ? guard->findChild<QLineEdit *>(QLatin1String(boxName)) : nullptr;
+            };
+            const auto press = [&](const char *button) {
+                if (auto *control = guard ? guard->findChild<QPushButton *>(QLatin1String(button)) : nullptr)
+                    QTest::mouseClick(control, Qt::LeftButton);
+            };
+            trigger(drill, "mnuGameOn");
+            trigger(drill, "MenuItem5"); // Options > Timer > On
+            QTest::mouseClick(
+                drill->findChild<QRadioButton *>(QStringLiteral("rbtnAddition")), Qt::LeftButton);
+            typeOver(box("txtNumber1"), QStringLiteral("10"));
+            typeOver(box("txtNumber2"), QStringLiteral("10"));
+            const auto answerShown = [&] {
+                for (const char *back : { "btnBack", "btnCalcBack" }) {
+                    if (box("txtAnswer") && box("txtAnswer")->isHidden())
+                        press(back);
+                }
+                return box("txtAnswer");
+            };
+
+            if (name == u"countdown-under-refusal") {
+                // A running countdown, then a range that gives no card, and Enter.
+                typeOver(box("txtCountDown"), QStringLiteral("3"));
+                press("btnStart");
+                typeOver(box("txtNumber1"), QStringLiteral("abc"));
+                press("btnEnter");
+            } else if (name == u"refusal-skips-countdown-switch") {
+                typeOver(box("txtCountDown"), QStringLiteral("3"));
+                typeOver(box("txtNumber1"), QStringLiteral("abc"));
+                press("btnStart");
+            } else if (name == u"score-before-refusal") {
+                // A right answer submitted twice while the bottom range gives no card.
+                typeOver(box("txtCountDown"), QStringLiteral("0"));
+                press("btnStart");
+                if (QLineEdit *answer = answerShown(); answer && guard)
+                    typeOver(answer, QString::number(guard->CorrectAnswer));
+                typeOver(box("txtNumber2"), QStringLiteral("99999"));
+                press("btnEnter");
+                press("btnEnter");
+            } else if (name == u"shortest-countdown-text") {
+                typeOver(box("txtCountDown"), QStringLiteral("2.3"));
+                press("btnStart");
+                if (auto *countdown = guard ? guard->findChild<QTimer *>(QStringLiteral("Timer3")) : nullptr)
+                    tick(countdown);
+            } else if (name == u"reward-despite-wrong") {
+                // A one-second game with a wrong answer in it.
+                trigger(drill, "mnuClear");
+                typeOver(box("txtCountDown"), QStringLiteral("1"));
+                if (QLineEdit *countdown = box("txtCountDown"))
+                    QTest::keyClick(countdown, Qt::Key_Return);
+                if (QLineEdit *answer = answerShown(); answer && guard) {
+                    typeOver(answer, QString::number(guard->CorrectAnswer + 1));
+                    QTest::keyClick(answer, Qt::Key_Return);
+                }
+                if (auto *countdown = guard ? guard->findChild<QTimer *>(QStringLiteral("Timer3")) : nullptr)
+                    tick(countdown);
+            } else if (name == u"site-on-every-release") {
+                // A double-click on the maker label: one page.
+                auto *label = drill->findChild<QWidget *>(QStringLiteral("lblCorvelPub"));
+                m_sitesAskedFor = 1;
+                QTest::mouseClick(label, Qt::LeftButton);
+                QTest::mouseDClick(label, Qt::LeftButton);
+                QTest::mouseRelease(label, Qt::LeftButton);
+            }
+        } };
+}
+
+Exerciser::Step Exerciser::injected()
 {
     const QString fault = m_options.inject;
+    if (faultScenarios().contains(fault))
+        return faultScenario(fault, true);
     return { "injected", fault, [fault] {
                 if (fault == QLatin1String("hang")) {
                     QElapsedTimer spin;
@@ -780,6 +967,15 @@ void Exerciser::run()
         m_steps.pop_front();
         if (!m_options.inject.isEmpty() && index == m_options.injectAt)
             step = injected();
+        if (!m_options.scenario.isEmpty() && index == m_options.scenarioAt)
+            step = faultScenario(m_options.scenario, false);
+        // What the invariants follow within one action.
+        m_sitesAskedFor = 0;
+        m_sitesOpened = 0;
+        m_ownGameOpen = false;
+        m_gameOpened = false;
+        m_rewardEarned = false;
+        m_wrongAtGameOver.reset();
         ++m_kinds[QLatin1String(step.kind)];
         flight::startAction(index, QLatin1String(step.kind) + QStringLiteral(": ") + step.what);
         try {
@@ -803,8 +999,8 @@ void Exerciser::run()
         ++m_done;
         if (m_options.progressEvery && (index + 1) % m_options.progressEvery == 0)
             // Memory and widgets stay level over a long run when nothing is kept behind.
-            std::fprintf(stderr, "exerciser: %llu actions, %.0f s, %.0f MB resident, %lld widgets\n",
-                static_cast<unsigned long long>(index + 1), double(m_clock.elapsed()) / 1000, residentMB(),
+            std::fprintf(stderr, "exerciser: %llu actions, %.0f s, %.1f MiB resident, %lld widgets\n",
+                static_cast<unsigned long long>(index + 1), double(m_clock.elapsed()) / 1000, residentMiB(),
                 static_cast<long long>(QApplication::allWidgets().size()));
     }
     // The end of the run: every window closes, as at File > Exit.
@@ -821,6 +1017,7 @@ void Exerciser::settle()
     if (Form1 *game = Form1::current(); game && game != m_lastGame) {
         ++m_gamesOpened;
         m_lastGame = game;
+        m_gameOpened = true;
     }
     if (Form2ZFC *help = Form2ZFC::current(); help && help != m_lastHelp) {
         ++m_helpsOpened;
@@ -828,6 +1025,7 @@ void Exerciser::settle()
     }
     m_sounds += std::uint64_t(m_host.sounds.size());
     m_urls += std::uint64_t(m_host.urls.size());
+    m_sitesOpened += std::uint64_t(m_host.urls.size());
     m_host.sounds.clear();
     m_host.urls.clear();
 }
@@ -865,6 +1063,70 @@ void Exerciser::check()
             || Module1::GameSpeedOption > 3)
             flight::fail(QStringLiteral("an option flag out of range"));
     }
+    checkInvariants();
+}
+
+// ---- Invariants -----------------------------------------------------------------------------------------
+
+void Exerciser::onCardAsked(const Form4 &form, bool drawn)
+{
+    if (&form != m_drill.data())
+        return;
+    // The countdown as its switch leaves it: on unless the countdown box reads 0, drawn or refused.
+    const QString countdown = countdownText(form);
+    if (countdownRuns(form) != (vb::readLenient(countdown) != 0))
+        broken(
+            QStringLiteral("the countdown is %1 with the countdown box at %2 when a card has been asked for")
+                .arg(QLatin1String(countdownRuns(form) ? "on" : "off"), quoted(countdown)));
+    // RIGHT plus WRONG rises by one at most for a card asked for, and never twice for one card.
+    const int counted = Module1::RightCount + form.WrongCount;
+    if (counted > m_counted + 1)
+        broken(QStringLiteral("RIGHT plus WRONG rose from %1 to %2 for one card asked for")
+                   .arg(m_counted)
+                   .arg(counted));
+    if (counted == m_counted + 1) {
+        if (m_scoredCard == m_card)
+            broken(QStringLiteral("card %1 (%2 %3 %4) scored a second time")
+                       .arg(m_card)
+                       .arg(form.TopNumber)
+                       .arg(form.findChild<QLineEdit *>(QStringLiteral("txtOperator"))->text())
+                       .arg(form.BottomNumber));
+        m_scoredCard = m_card;
+    }
+    m_counted = counted;
+    if (drawn)
+        ++m_card;
+}
+
+bool Exerciser::drillBoxOpen()
+{
+    m_drillBoxes.removeIf([](const QPointer<QMessageBox> &box) { return !box || !box->isVisible(); });
+    return !m_drillBoxes.isEmpty();
+}
+
+void Exerciser::checkInvariants()
+{
+    if (const Form4 *drill = openDrill()) {
+        // Scores rise only where a card is asked for; resets between are taken as they come.
+        m_counted = Module1::RightCount + drill->WrongCount;
+        // The countdown box holds what the child typed, or a number as the countdown writes one: with at
+        // most 15 significant digits, no binary noise.
+        const QString countdown = countdownText(*drill);
+        const auto value = vb::readStrict(countdown);
+        if (countdown != m_typedCountdown && !(value && vb::decimalStepText(*value) == countdown))
+            broken(QStringLiteral("the countdown box shows %1, neither typed nor a number as the countdown "
+                                  "writes it")
+                       .arg(quoted(countdown)));
+    }
+    // The game window opens only at the end of a timed game with no wrong answer and the reward game on
+    // (or when the exerciser itself opens it).
+    if (m_gameOpened && !m_ownGameOpen && !m_rewardEarned)
+        broken(QStringLiteral("the game window opened without a timed game ending with no wrong answer"));
+    // One click on the maker label, or Help > Website, opens the site once; nothing else opens it.
+    if (m_sitesOpened != std::uint64_t(m_sitesAskedFor))
+        broken(QStringLiteral("%1 web-site opens in an action that asked for %2")
+                   .arg(m_sitesOpened)
+                   .arg(m_sitesAskedFor));
 }
 
 // ---- Message boxes and the clock ------------------------------------------------------------------------
@@ -894,6 +1156,19 @@ void Exerciser::onBoxShown(QMessageBox *box)
         flight::fail(QStringLiteral("a message box with an icon: ") + quoted(box->windowTitle()));
     if (box->windowModality() == Qt::NonModal)
         flight::fail(QStringLiteral("a message box that is not modal: ") + quoted(box->windowTitle()));
+    if (const Form4 *drill = openDrill(); drill && heldUnder(box->windowTitle())) {
+        // The drill's own boxes hold its countdown while they are up.
+        if (countdownRuns(*drill))
+            broken(QStringLiteral("the countdown runs while the message box %1 is up")
+                       .arg(quoted(box->windowTitle())));
+        drillBoxOpen(); // forgets the boxes closed since
+        m_drillBoxes << box;
+        // The score of a timed game, then the way into the reward game.
+        if (box->windowTitle() == QLatin1String("Game Over"))
+            m_wrongAtGameOver = drill->WrongCount;
+        else if (box->windowTitle() == QLatin1String("Are you ready to play Vortalon?"))
+            m_rewardEarned = m_wrongAtGameOver == 0 && drill->RewardGameOption == 1;
+    }
     QTimer::singleShot(0, box, [this, guard = QPointer<QMessageBox>(box)] { closeBox(guard); });
 }
 

@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 
 class Form1;
@@ -22,7 +24,9 @@ class QWidget;
 
 /// Plays the program as a restless child would, from a seed: clicks whatever is shown, types anything into
 /// every box, presses keys, chooses menu items, opens and closes windows, and lets the windows' timers tick.
-/// Every message box is checked and closed. A fault ends the process with a report (flightrecorder.h).
+/// Every message box is checked and closed, and after every action (some where the drill window asks for a
+/// card) what the program must hold is checked: the invariants of README.md. A fault ends the process with
+/// a report (flightrecorder.h).
 class Exerciser : public QObject
 {
 public:
@@ -36,13 +40,22 @@ public:
         /// Prints a progress line every so many actions; 0 never.
         std::uint64_t progressEvery = 0;
         /// A fault put in place of action `injectAt`, to show that the exerciser reports it: "hang",
-        /// "block", "crash", "exception", "box-without-ok" or "box-stays-open". Empty for none.
+        /// "block", "crash", "exception", "box-without-ok" or "box-stays-open"; or, in a build with test
+        /// points, a fault put back into the program with a scenario that meets it (faultScenarios()).
+        /// Empty for none.
         QString inject;
         std::uint64_t injectAt = 0;
+        /// The scenario of one of those program faults played at action `scenarioAt` without the fault,
+        /// to show that it breaks nothing by itself. Empty for none.
+        QString scenario;
+        std::uint64_t scenarioAt = 0;
     };
 
     /// Whether `name` is a fault the exerciser can inject.
     static bool canInject(const QString &name);
+
+    /// The faults of the program this build can put back, each with a scenario that meets it.
+    static QStringList faultScenarios();
 
     Exerciser(FakeHost &host, const Options &options);
     ~Exerciser() override;
@@ -97,7 +110,8 @@ private:
     void planPerfectGame();
     void planRealTime();
     void planRestart();
-    Step injected() const;
+    Step injected();
+    Step faultScenario(const QString &name, bool withFault);
     void queue(const char *kind, const QString &what, std::function<void()> act);
 
     // Doing.
@@ -108,6 +122,13 @@ private:
     void onBoxShown(QMessageBox *box);
     void closeBox(const QPointer<QMessageBox> &box);
 
+    // The invariants (README.md): after every action, when a box shows, when a timer ticks and when the
+    // drill window has asked for a card.
+    Form4 *startProgram();
+    void onCardAsked(const Form4 &form, bool drawn);
+    void checkInvariants();
+    bool drillBoxOpen();
+
     FakeHost &m_host;
     Options m_options;
     std::mt19937_64 m_random;
@@ -115,6 +136,22 @@ private:
     QPointer<Form4> m_drill;
     bool m_clockRuns = false; // the windows' own timers tick only while true
     int m_boxDepth = 0;
+
+    // What the invariants follow: in the drill window, the card up (counted by cards drawn), the last card
+    // scored, RIGHT plus WRONG as last seen and the countdown as the child last typed it; in the action under
+    // way, the drill's own boxes still open, whether a timed game ended with no wrong answer and the reward
+    // game on, whether the exerciser itself opened the game, and the web-site opens asked for.
+    std::uint64_t m_card = 0;
+    std::optional<std::uint64_t> m_scoredCard;
+    int m_counted = 0;
+    std::optional<QString> m_typedCountdown;
+    QList<QPointer<QMessageBox>> m_drillBoxes;
+    std::optional<int> m_wrongAtGameOver;
+    bool m_rewardEarned = false;
+    bool m_ownGameOpen = false;
+    bool m_gameOpened = false;
+    int m_sitesAskedFor = 0;
+    std::uint64_t m_sitesOpened = 0;
 
     // Figures for the summary.
     std::uint64_t m_done = 0;

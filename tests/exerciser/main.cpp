@@ -1,6 +1,6 @@
 // zorbly-exerciser: plays the program from a seed, as a restless child would, and fails on a crash, a
-// sanitizer report, an exception, an action that hangs or a message box that cannot be closed. A test tool:
-// see README.md beside it for its options and how to replay a run.
+// sanitizer report, an exception, an action that hangs, a message box that cannot be closed or a broken
+// invariant. A test tool: see README.md beside it for its options and how to replay a run.
 #include "exerciser.h"
 #include "fakehost.h"
 #include "flightrecorder.h"
@@ -52,8 +52,14 @@ void usage(const char *program)
         "                  exactly\n"
         "  --progress N    print a line every N actions\n"
         "  --inject KIND@N put a fault in place of action N, to see it reported: hang, block, crash,\n"
-        "                  exception, box-without-ok or box-stays-open\n",
-        program, defaultHangMs());
+        "                  exception, box-without-ok or box-stays-open; or put back a fault of the\n"
+        "                  program and meet it there:%s\n"
+        "  --scenario KIND@N  meet one of those program faults at action N without putting it back\n",
+        program, defaultHangMs(),
+        qPrintable(Exerciser::faultScenarios().isEmpty()
+                ? QStringLiteral(" none in this build (no test points)")
+                : QStringLiteral("\n                  ")
+                    + Exerciser::faultScenarios().join(QStringLiteral(", "))));
 }
 
 bool readNumber(const char *text, std::uint64_t &value)
@@ -87,13 +93,17 @@ int main(int argc, char *argv[])
         } else if (!std::strcmp(arg, "--progress") && value) {
             ok = readNumber(value, options.progressEvery);
             ++i;
-        } else if (!std::strcmp(arg, "--inject") && value) {
-            // KIND@N: the fault KIND in place of action N.
+        } else if ((!std::strcmp(arg, "--inject") || !std::strcmp(arg, "--scenario")) && value) {
+            // KIND@N: the fault KIND in place of action N, or its scenario alone.
+            const bool scenario = !std::strcmp(arg, "--scenario");
             const QStringList parts = QString::fromLocal8Bit(value).split(QLatin1Char('@'));
-            ok = parts.size() == 2 && Exerciser::canInject(parts[0])
-                && readNumber(parts[1].toLocal8Bit().constData(), options.injectAt);
+            ok = parts.size() == 2
+                && (scenario ? Exerciser::faultScenarios().contains(parts[0])
+                             : Exerciser::canInject(parts[0]))
+                && readNumber(
+                    parts[1].toLocal8Bit().constData(), scenario ? options.scenarioAt : options.injectAt);
             if (ok)
-                options.inject = parts[0];
+                (scenario ? options.scenario : options.inject) = parts[0];
             ++i;
         } else if (!std::strcmp(arg, "--no-real-time")) {
             options.realTime = false;
@@ -124,6 +134,8 @@ int main(int argc, char *argv[])
         replayOptions += QStringLiteral(" --no-real-time");
     if (!options.inject.isEmpty())
         replayOptions += QStringLiteral(" --inject %1@%2").arg(options.inject).arg(options.injectAt);
+    if (!options.scenario.isEmpty())
+        replayOptions += QStringLiteral(" --scenario %1@%2").arg(options.scenario).arg(options.scenarioAt);
     flight::begin(argv[0], options.seed, replayOptions);
     flight::installCrashHooks();
     std::printf("exerciser: seed %llu, %llu actions, hang limit %llu ms%s\n",

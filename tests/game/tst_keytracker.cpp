@@ -1,9 +1,13 @@
+#include "fakehost.h"
+#include "game/form1.h"
 #include "platform/keytracker.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void keysActWhicheverProgramWindowIsActive();
     void losingFocusToAnotherProgramReleasesHeldKeys();
     void otherKeysAreIgnoredAndPassOn();
+    void gameStartsWithNoPressFromBeforeIt_data();
+    void gameStartsWithNoPressFromBeforeIt();
 
 private:
     std::unique_ptr<platform::KeyTracker> tracker;
@@ -48,6 +54,9 @@ void TestKeyTracker::init()
 
 void TestKeyTracker::cleanup()
 {
+    if (Form1 *game = Form1::current())
+        game->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window.reset();
     tracker.reset();
 }
@@ -158,6 +167,62 @@ void TestKeyTracker::otherKeysAreIgnoredAndPassOn()
     // Arrow keys reach the focus widget too.
     QTest::keyClick(box, Qt::Key_Left);
     QCOMPARE(box->cursorPosition(), 1);
+}
+
+namespace {
+
+/// A host whose arrow keys are read through the tracker, as the real program's are.
+class TrackingHost : public FakeHost
+{
+public:
+    explicit TrackingHost(platform::KeyTracker &tracker)
+        : m_tracker(tracker)
+    { }
+
+    bool keyPressed(ArrowKey key) override { return m_tracker.query(key); }
+
+    void forgetKeyPresses() override { m_tracker.forgetPresses(); }
+
+private:
+    platform::KeyTracker &m_tracker;
+};
+
+} // namespace
+
+void TestKeyTracker::gameStartsWithNoPressFromBeforeIt_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<bool>("held"); // still held down when the game opens
+    QTest::addColumn<QString>("shots");
+    QTest::addColumn<float>("shipLeft");
+    QTest::addRow("Up tapped before") << int(Qt::Key_Up) << false << QStringLiteral("0") << 2400.0f;
+    QTest::addRow("Left tapped before") << int(Qt::Key_Left) << false << QStringLiteral("0") << 2400.0f;
+    QTest::addRow("Right tapped before") << int(Qt::Key_Right) << false << QStringLiteral("0") << 2400.0f;
+    // A key held down as the game opens is pressed now, not remembered.
+    QTest::addRow("Up held") << int(Qt::Key_Up) << true << QStringLiteral("1") << 2400.0f;
+    QTest::addRow("Left held") << int(Qt::Key_Left) << true << QStringLiteral("0") << 2370.0f;
+}
+
+void TestKeyTracker::gameStartsWithNoPressFromBeforeIt()
+{
+    QFETCH(int, qtKey);
+    QFETCH(bool, held);
+    QFETCH(QString, shots);
+    QFETCH(float, shipLeft);
+    TrackingHost host(*tracker);
+
+    // Keys pressed in another window of the program before the game window opens.
+    if (held)
+        QTest::keyPress(box, Qt::Key(qtKey));
+    else
+        QTest::keyClick(box, Qt::Key(qtKey));
+    QPointer<Form1> game = Form1::open();
+    QVERIFY(game);
+    QMetaObject::invokeMethod(game->findChild<QTimer *>(QStringLiteral("Timer1")), "timeout");
+    QCOMPARE(game->findChild<QLineEdit *>(QStringLiteral("txtShots"))->text(), shots);
+    QCOMPARE(game->findChild<QWidget *>(QStringLiteral("Shape1"))->property("twipsLeft").toFloat(), shipLeft);
+    if (held)
+        QTest::keyRelease(box, Qt::Key(qtKey));
 }
 
 QTEST_MAIN(TestKeyTracker)

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void aboutShowsVersionLine();
     void websiteOpensMakerSite_data();
     void websiteOpensMakerSite();
+    void makerLabelOpensSiteOncePerClick_data();
+    void makerLabelOpensSiteOncePerClick();
 
 private:
     /// The drill's snapshot together with what the host and the message boxes saw.
@@ -377,6 +380,41 @@ void TestMenus::websiteOpensMakerSite()
     QCOMPARE(m_host->urls, QList<QUrl> { QUrl(site) });
     QCOMPARE(m_host->urls.first().scheme(), QStringLiteral("https"));
     QCOMPARE(snapshot(), drilltest::changed(start, { QStringLiteral("urls=") + site }));
+}
+
+void TestMenus::makerLabelOpensSiteOncePerClick_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("opened");
+    QTest::addRow("double-click through the window system") << QStringLiteral("window double") << 1;
+    QTest::addRow("press, release, double-click, release") << QStringLiteral("widget double") << 1;
+    QTest::addRow("two clicks apart") << QStringLiteral("single, single") << 2;
+    QTest::addRow("a click, then a double-click") << QStringLiteral("single, window double") << 2;
+}
+
+void TestMenus::makerLabelOpensSiteOncePerClick()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, opened);
+    auto *label = child<QLabel>(m_form, "lblCorvelPub");
+    const QPoint at = label->rect().center();
+    for (const QString &way : clicks.split(QStringLiteral(", "))) {
+        if (way == u"window double") {
+            // As the desktop delivers it: two presses in quick succession, recognised by Qt as a
+            // double-click.
+            QWindow *window = m_form->windowHandle();
+            QTest::mouseDClick(window, Qt::LeftButton, {}, window->mapFromGlobal(label->mapToGlobal(at)));
+        } else if (way == u"widget double") {
+            QTest::mouseClick(label, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(label, Qt::LeftButton, {}, at);
+        }
+    }
+    QCOMPARE(m_host->urls.size(), opened);
+    for (const QUrl &url : std::as_const(m_host->urls))
+        QCOMPARE(url, QUrl(site));
 }
 
 QTEST_MAIN(TestMenus)

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void numberText_data();
     void numberText();
     void numberTextReadsBackExactly();
+    void decimalStepText_data();
+    void decimalStepText();
     void toInt16_data();
     void toInt16();
     void toInt32_data();
@@ -190,6 +192,34 @@ void TestVbNumber::numberTextReadsBackExactly()
         if (value == std::trunc(value) && std::abs(value) < 1e15)
             QVERIFY2(!text.contains(u'E') && !text.contains(u'.'), qPrintable(text));
     }
+}
+
+void TestVbNumber::decimalStepText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // Steps of whole seconds from a decimal countdown leave binary noise beyond the 15th digit.
+    QTest::addRow("2.3 - 1") << 2.3 - 1 << QStringLiteral("1.3");
+    QTest::addRow("1.3 - 1") << 1.3 - 1 << QStringLiteral("0.3");
+    QTest::addRow("0.3 - 1") << 0.3 - 1 << QStringLiteral("-0.7");
+    QTest::addRow("0.1 + 0.2") << 0.1 + 0.2 << QStringLiteral("0.3");
+    QTest::addRow("12.34 - 1") << 12.34 - 1 << QStringLiteral("11.34");
+    // Exact values keep their shortest text; what needs more digits keeps 15 of them.
+    QTest::addRow("whole number") << 29.0 << QStringLiteral("29");
+    QTest::addRow("a half") << -0.5 << QStringLiteral("-0.5");
+    QTest::addRow("zero") << 0.0 << QStringLiteral("0");
+    QTest::addRow("a third") << 1.0 / 3 << QStringLiteral("0.333333333333333");
+    QTest::addRow("fifteen digits kept") << 123456789012345.0 << QStringLiteral("123456789012345");
+    QTest::addRow("sixteen digits rounded") << 1234567890123456.0 << QStringLiteral("1.23456789012346E+15");
+    QTest::addRow("large") << 1e300 - 1 << QStringLiteral("1E+300");
+    QTest::addRow("tiny") << 1.5e-7 << QStringLiteral("1.5E-07");
+}
+
+void TestVbNumber::decimalStepText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(vb::decimalStepText(value), text);
 }
 
 void TestVbNumber::toInt16_data()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,10 +64,12 @@ inline bool hidden(QObject *window, const char *name)
     return widget ? widget->isHidden() : true;
 }
 
-/// The background a control paints: a text box's base, any other control's filled window colour; none
-/// (an invalid colour) for a control that fills no background.
+/// The background a control paints: a text box's base, a backdrop's colour, any other control's filled
+/// window colour; none (an invalid colour) for a control that fills no background.
 inline QColor backColour(const QWidget *control)
 {
+    if (const auto *backdrop = dynamic_cast<const controls::Backdrop *>(control))
+        return backdrop->colour();
     if (qobject_cast<const QLineEdit *>(control))
         return control->palette().color(QPalette::Base);
     return control->autoFillBackground() ? control->palette().color(QPalette::Window) : QColor();

@@ -1,0 +1,50 @@
+#pragma once
+
+// Test builds only (ZORBLY_TEST_POINTS, set where the tests are built): a place where the exerciser looks
+// into the drill window as it works, and faults it can put back, one at a time, to show that its checks
+// catch each of them. Builds without the tests, the package among them, compile all of this away.
+
+#ifdef ZORBLY_TEST_POINTS
+#include <functional>
+#endif
+
+class Form4;
+
+namespace testpoints {
+
+enum class Fault {
+    None,
+    CountdownUnderRefusal, // a refused card leaves the countdown running under its message
+    RefusalSkipsCountdownSwitch, // a refused card leaves the countdown held after its message
+    ScoreBeforeRefusal, // a submit scores the answer before the next card is drawn or refused
+    ShortestCountdownText, // the countdown written with its shortest text, binary noise and all
+    RewardDespiteWrong, // the end of a timed game takes wrong answers for none
+    SiteOnEveryRelease, // the release that ends a double-click on the maker label opens the site
+};
+
+#ifdef ZORBLY_TEST_POINTS
+
+/// The fault put back, if any.
+inline Fault injected = Fault::None;
+
+inline bool faulty(Fault fault) { return injected == fault; }
+
+/// Called each time the drill window has asked for a card, when the card is up (`drawn`) or the ranges
+/// have been refused.
+inline std::function<void(const Form4 &, bool drawn)> cardAsked;
+
+inline void askedForCard(const Form4 &form, bool drawn)
+{
+    if (cardAsked)
+        cardAsked(form, drawn);
+}
+
+#else
+
+constexpr bool faulty(Fault) { return false; }
+
+inline void askedForCard(const Form4 &, bool) { }
+
+#endif
+
+} // namespace testpoints
