@@ -14,7 +14,10 @@ namespace pulsekit {
 
 namespace {
 
-constexpr int readFrames = 220; // 10 ms a read, as the recording stream's fragments
+// 30 ms a read, as the recording stream's fragments: PipeWire's PulseAudio service runs the graph at the
+// shortest period its streams ask for, and a shorter one than the player's would break the sounds up
+// under load (and the recording with them).
+constexpr int readFrames = 661;
 
 } // namespace
 
