@@ -1,5 +1,6 @@
 #include "drill/form4.h"
 #include "platform/qthost.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zorbly Math Flashcards"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorbly-flashcards"));
+
+    // The texts in the system's language, where the program speaks it; numbers stay as in English.
+    const translations::Installed language;
 
     platform::QtHost host;
     platform::setHost(&host);

@@ -1,6 +1,8 @@
-// The sound path against a private PulseAudio server whose null sink is recorded.
+// The sound path against a private sound server whose null sink is recorded: PulseAudio, then PipeWire
+// with its PulseAudio service; each figure for both.
 //
-//   bench_sound [presses]     (default 30; needs pulseaudio, as tools/setup test installs it)
+//   bench_sound [presses]     (default 30; needs pulseaudio, pipewire, pipewire-pulse and wireplumber,
+//                              as tools/setup test installs them; a server not installed is left out)
 //
 // - Key to sound: Enter in the drill window's answer box, with the program's own host and player, to
 //   the first frame of the answer's sound in the recording of the sink (read on the recording's own
@@ -147,28 +149,57 @@ CallCost callCost(sound::SoundPlayer &player, const QString &path, int calls)
     return { measure::percentile(costs, 0.5), measure::percentile(costs, 1.0), measure::percentile(cpu, 1.0) };
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+/// A 15 MiB file in `dir`: 89 s of 16-bit stereo at 44.1 kHz, the shipped tada over and over.
+QString writeLargeFile(const QTemporaryDir &dir, const QString &folder)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    pulsekit::PrivateServer server; // sets this process's sound environment: before anything connects
-    QApplication app(argc, argv);
-    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
-    if (!pulsekit::PrivateServer::installed()) {
-        std::fprintf(stderr, "pulseaudio is not installed\n");
-        return 1;
+    const QString big = dir.filePath(QStringLiteral("fire.wav"));
+    QFile source(folder + QStringLiteral("/tada.wav"));
+    source.open(QIODevice::ReadOnly);
+    const auto header = source.read(44);
+    const QByteArray mono = source.readAll(); // 16-bit frames at 22.05 kHz
+    const qsizetype monoFrames = mono.size() / 2;
+    const qsizetype frames = 15 * 1024 * 1024 / 4;
+    QByteArray samples(frames * 4, Qt::Uninitialized);
+    for (qsizetype i = 0; i < frames; ++i) {
+        // 44.1 kHz stereo: each frame of the file twice, in both channels; tada over and over.
+        const char *frame = mono.constData() + ((i / 2) % monoFrames) * 2;
+        std::memcpy(samples.data() + i * 4, frame, 2);
+        std::memcpy(samples.data() + i * 4 + 2, frame, 2);
     }
+    QByteArray file = header;
+    qToLittleEndian<quint16>(2, file.data() + 22);
+    qToLittleEndian<quint32>(44100, file.data() + 24);
+    qToLittleEndian<quint32>(44100 * 4, file.data() + 28);
+    qToLittleEndian<quint16>(4, file.data() + 32);
+    qToLittleEndian<quint32>(quint32(samples.size()), file.data() + 40);
+    qToLittleEndian<quint32>(quint32(36 + samples.size()), file.data() + 4);
+    QFile out(big);
+    out.open(QIODevice::WriteOnly);
+    out.write(file + samples);
+    return big;
+}
+
+/// Every figure against one private server of `kind`; false when it is installed but failed.
+bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
+{
+    const QString name = pulsekit::nameOf(kind);
+    const QStringList missing = pulsekit::PrivateServer::missingPrograms(kind);
+    if (!missing.isEmpty()) {
+        std::printf("%s: not measured, %s not installed (tools/setup test installs it)\n", qPrintable(name),
+            qPrintable(missing.join(u' ')));
+        return true;
+    }
+    pulsekit::PrivateServer server(kind); // sets this process's sound environment: before anything connects
     QString error;
     if (!server.start(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
+        std::printf("%s: not measured, the server did not start: %s\n", qPrintable(name), qPrintable(error));
+        return false;
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const auto tada = referenceOf(folder + QStringLiteral("/tada.wav"));
     const auto uhoh = referenceOf(folder + QStringLiteral("/uhoh.wav"));
 
+    std::printf("%s\n", qPrintable(name));
     std::printf("Key to sound: Enter in the drill window to the first frame in the sink, %d presses\n", presses);
     const auto idle = keyToSound(presses, tada, uhoh);
     printLateness("idle machine", idle, std::size_t(presses));
@@ -179,39 +210,11 @@ int main(int argc, char *argv[])
     }
     printLateness("both cores busy", loaded, std::size_t(presses));
 
-    // A 15 MiB file: 89 s of 16-bit stereo at 44.1 kHz, the first second the answer's tada.
-    QTemporaryDir dir;
-    const QString big = dir.filePath(QStringLiteral("fire.wav"));
-    {
-        QFile source(folder + QStringLiteral("/tada.wav"));
-        source.open(QIODevice::ReadOnly);
-        const auto header = source.read(44);
-        const QByteArray mono = source.readAll(); // 16-bit frames at 22.05 kHz
-        const qsizetype monoFrames = mono.size() / 2;
-        const qsizetype frames = 15 * 1024 * 1024 / 4;
-        QByteArray samples(frames * 4, Qt::Uninitialized);
-        for (qsizetype i = 0; i < frames; ++i) {
-            // 44.1 kHz stereo: each frame of the file twice, in both channels; tada over and over.
-            const char *frame = mono.constData() + ((i / 2) % monoFrames) * 2;
-            std::memcpy(samples.data() + i * 4, frame, 2);
-            std::memcpy(samples.data() + i * 4 + 2, frame, 2);
-        }
-        QByteArray file = header;
-        qToLittleEndian<quint16>(2, file.data() + 22);
-        qToLittleEndian<quint32>(44100, file.data() + 24);
-        qToLittleEndian<quint32>(44100 * 4, file.data() + 28);
-        qToLittleEndian<quint16>(4, file.data() + 32);
-        qToLittleEndian<quint32>(quint32(samples.size()), file.data() + 40);
-        qToLittleEndian<quint32>(quint32(36 + samples.size()), file.data() + 4);
-        QFile out(big);
-        out.open(QIODevice::WriteOnly);
-        out.write(file + samples);
-    }
     std::printf("\nCall to sound, %.1f MiB file (16-bit stereo, 44.1 kHz)\n", double(QFileInfo(big).size()) / 1048576.0);
     {
         MonitorRecording recording;
         if (!recording.start(&error))
-            return 1;
+            return false;
         sound::SoundPlayer player;
         player.prepare();
         QThread::msleep(300);
@@ -253,5 +256,24 @@ int main(int argc, char *argv[])
         server.stop();
         report("no server");
     }
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    QTemporaryDir dir;
+    const QString big = writeLargeFile(dir, QCoreApplication::applicationDirPath());
+    bool measured = true;
+    for (const auto kind : { pulsekit::ServerKind::PulseAudio, pulsekit::ServerKind::PipeWire }) {
+        if (kind != pulsekit::ServerKind::PulseAudio)
+            std::printf("\n");
+        measured = measureServer(kind, presses, big) && measured;
+    }
+    return measured ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include "drill/digittails.h"
 #include "platform/vbnumber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -113,41 +115,45 @@ double digitTail(float r, qsizetype length)
     return std::abs(vb::readLenient(tail));
 }
 
-QString problemCaption() { return QStringLiteral("Zorbly Math Flashcards 1.0"); }
+// The texts of the message boxes the drill window shows for ranges it cannot draw from.
+QString problemCaption() { return QCoreApplication::translate("Form4", "Zorbly Math Flashcards 1.0"); }
 
 QString problemText(Problem problem)
 {
     switch (problem) {
     case Problem::TopNotANumber:
-        return QStringLiteral(
-            "The Top Number Range must be a number, such as 10. Please change it and try again.");
+        return QCoreApplication::translate(
+            "Form4", "The Top Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::BottomNotANumber:
-        return QStringLiteral(
-            "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
+        return QCoreApplication::translate(
+            "Form4", "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::TopTooLarge:
-        return QStringLiteral(
+        return QCoreApplication::translate("Form4",
             "The Top Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::BottomTooLarge:
-        return QStringLiteral(
+        return QCoreApplication::translate("Form4",
             "The Bottom Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::AnswerTooLarge:
-        return QStringLiteral("With these ranges some answers would be larger than 32767. "
-                              "Please choose smaller ranges and try again.");
+        return QCoreApplication::translate("Form4",
+            "With these ranges some answers would be larger than 32767. "
+            "Please choose smaller ranges and try again.");
     case Problem::AnswerTooSmall:
-        return QStringLiteral("With these ranges some answers would be smaller than -32768. "
-                              "Please choose ranges closer to 0 and try again.");
+        return QCoreApplication::translate("Form4",
+            "With these ranges some answers would be smaller than -32768. "
+            "Please choose ranges closer to 0 and try again.");
     case Problem::NoOrderedCard:
-        return QStringLiteral("No card can be made with these ranges, because the top number can never be as "
-                              "large as the bottom number. Please change the ranges and try again.");
+        return QCoreApplication::translate("Form4",
+            "No card can be made with these ranges, because the top number can never be as "
+            "large as the bottom number. Please change the ranges and try again.");
     case Problem::NoDivisionCard:
-        return QStringLiteral(
+        return QCoreApplication::translate("Form4",
             "For Division the Top Number Range must be at least 3 and the Bottom Number Range "
             "at least 1. Please change the ranges and try again.");
     case Problem::NoCard:
         break;
     }
-    return QStringLiteral(
-        "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
+    return QCoreApplication::translate(
+        "Form4", "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
 }
 
 std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringView bottomRange)

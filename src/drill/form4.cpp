@@ -39,7 +39,8 @@ Form4::Form4()
 {
     accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0"));
+    //: Title of the drill window, the program's main window.
+    setWindowTitle(tr("Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());
     // A sizing border with minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -72,7 +73,8 @@ void Form4::Form_Load()
     rbtnAddition->setChecked(true);
     txtNumber1->setText(defaultRange);
     txtNumber2->setText(defaultRange);
-    txtlblversion->setText(QStringLiteral("VERSION 1.0"));
+    //: Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.
+    txtlblversion->setText(tr("VERSION 1.0"));
 }
 
 void Form4::Timer1_Tick()

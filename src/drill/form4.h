@@ -4,6 +4,7 @@
 #include "drill/themes.h"
 #include "platform/vbrandom.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <array>
@@ -30,6 +31,8 @@ class Announcer;
 /// objectName; the game state and option flags are the window's plain variables.
 class Form4 : public QMainWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
 public:
     Form4();
     ~Form4() override;

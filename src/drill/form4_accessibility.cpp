@@ -33,73 +33,64 @@ void Form4::describeControls()
     m_announcer = new accessibility::Announcer(this);
 
     // The card and its answer.
-    describe(txtlblNumber1, QStringLiteral("Top number"));
-    describe(txtOperator, QStringLiteral("Operator"));
+    describe(txtlblNumber1, tr("Top number"));
+    describe(txtOperator, tr("Operator"));
     accessibility::readOperatorInWords(txtOperator);
-    describe(txtlblNumber2, QStringLiteral("Bottom number"));
-    describe(txtAnswer, QStringLiteral("Your answer"), QStringLiteral("Type the answer and press Enter"));
-    describe(txtMessage, QStringLiteral("Feedback message"));
-    describe(txtlblBackAnswer, QStringLiteral("Correct answer"),
-        QStringLiteral("The answer to the card, on the answer card"));
-    btnNext->setAccessibleDescription(
-        QStringLiteral("Under the card: checks your answer and shows the next card"));
-    btnFlip->setAccessibleDescription(QStringLiteral("Turns the card over to show its answer"));
-    describe(btnBack, QStringLiteral("Back, under the card"),
-        QStringLiteral("Turns the card back to its front and empties your answer"));
+    describe(txtlblNumber2, tr("Bottom number"));
+    describe(txtAnswer, tr("Your answer"), tr("Type the answer and press Enter"));
+    describe(txtMessage, tr("Feedback message"));
+    describe(txtlblBackAnswer, tr("Correct answer"), tr("The answer to the card, on the answer card"));
+    btnNext->setAccessibleDescription(tr("Under the card: checks your answer and shows the next card"));
+    btnFlip->setAccessibleDescription(tr("Turns the card over to show its answer"));
+    describe(
+        btnBack, tr("Back, under the card"), tr("Turns the card back to its front and empties your answer"));
 
     // The previous card and its verdict.
-    describe(txtlblPreviousNumber1, QStringLiteral("Previous top number"));
-    describe(txtlblPreviousOperator, QStringLiteral("Previous operator"));
+    describe(txtlblPreviousNumber1, tr("Previous top number"));
+    describe(txtlblPreviousOperator, tr("Previous operator"));
     accessibility::readOperatorInWords(txtlblPreviousOperator);
-    describe(txtlblPreviousNumber2, QStringLiteral("Previous bottom number"));
-    describe(txtlblPreviousAnswer, QStringLiteral("Your previous answer"));
-    describe(PictureBox1, QStringLiteral("Previous answer right"));
-    describe(PictureBox2, QStringLiteral("Previous answer wrong"));
-    describe(txtlblAnswerMessage, QStringLiteral("Previous card verdict"));
+    describe(txtlblPreviousNumber2, tr("Previous bottom number"));
+    describe(txtlblPreviousAnswer, tr("Your previous answer"));
+    describe(PictureBox1, tr("Previous answer right"));
+    describe(PictureBox2, tr("Previous answer wrong"));
+    describe(txtlblAnswerMessage, tr("Previous card verdict"));
     btnShowPreviousCard->setAccessibleDescription(
-        QStringLiteral("Shows the card before this one, your answer to it and whether it was right"));
-    btnHidePreviousCard->setAccessibleDescription(QStringLiteral("Hides the previous card"));
+        tr("Shows the card before this one, your answer to it and whether it was right"));
+    btnHidePreviousCard->setAccessibleDescription(tr("Hides the previous card"));
 
     // Countdown, game buttons and keypad.
-    describe(txtCountDown, QStringLiteral("Countdown"),
-        QStringLiteral("Time left in seconds. Type a time and press Enter to start"));
-    btnStart->setAccessibleDescription(QStringLiteral("Starts the drill with a new card"));
-    btnPause->setAccessibleDescription(QStringLiteral("Stops the countdown for a while"));
-    btnPlay->setAccessibleDescription(QStringLiteral("Lets the countdown go on"));
-    btnStop->setAccessibleDescription(QStringLiteral("Stops the game and clears the card and the score"));
+    describe(txtCountDown, tr("Countdown"), tr("Time left in seconds. Type a time and press Enter to start"));
+    btnStart->setAccessibleDescription(tr("Starts the drill with a new card"));
+    btnPause->setAccessibleDescription(tr("Stops the countdown for a while"));
+    btnPlay->setAccessibleDescription(tr("Lets the countdown go on"));
+    btnStop->setAccessibleDescription(tr("Stops the game and clears the card and the score"));
     for (int digit = 0; digit < 10; ++digit)
-        btnDigits[std::size_t(digit)]->setAccessibleDescription(
-            QStringLiteral("Adds %1 to your answer").arg(digit));
-    btnEnter->setAccessibleDescription(
-        QStringLiteral("On the keypad: checks your answer and shows the next card"));
-    btnCalcClear->setAccessibleDescription(QStringLiteral("Empties your answer"));
-    btnCalcFlip->setAccessibleDescription(
-        QStringLiteral("On the keypad: turns the card over to show its answer"));
-    describe(btnCalcBack, QStringLiteral("Back, on the keypad"),
-        QStringLiteral("Turns the card back to its front and keeps your answer"));
+        btnDigits[std::size_t(digit)]->setAccessibleDescription(tr("Adds %1 to your answer").arg(digit));
+    btnEnter->setAccessibleDescription(tr("On the keypad: checks your answer and shows the next card"));
+    btnCalcClear->setAccessibleDescription(tr("Empties your answer"));
+    btnCalcFlip->setAccessibleDescription(tr("On the keypad: turns the card over to show its answer"));
+    describe(
+        btnCalcBack, tr("Back, on the keypad"), tr("Turns the card back to its front and keeps your answer"));
     btnStartNext->setAccessibleDescription(
-        QStringLiteral("Below the keypad: checks your answer and shows the next card"));
-    btnNewGame->setAccessibleDescription(QStringLiteral("Starts a new game"));
+        tr("Below the keypad: checks your answer and shows the next card"));
+    btnNewGame->setAccessibleDescription(tr("Starts a new game"));
 
     // The operations have no caption of their own: the label beside each names it.
-    const QString arrows = QStringLiteral("The arrow keys choose another operation");
-    describe(rbtnAddition, QStringLiteral("Operation: Addition"), arrows);
-    describe(rbtnSubtraction, QStringLiteral("Operation: Subtraction"), arrows);
-    describe(rbtnMultiplication, QStringLiteral("Operation: Multiplication"), arrows);
-    describe(rbtnDivision, QStringLiteral("Operation: Division"), arrows);
-    describe(Label1, QStringLiteral("0 to")); // shown as "0 -"
-    describe(Label2, QStringLiteral("0 to"));
-    describe(txtNumber1, QStringLiteral("Top number range"),
-        QStringLiteral("Top numbers go from 0 up to this number"));
-    describe(txtNumber2, QStringLiteral("Bottom number range"),
-        QStringLiteral("Bottom numbers go from 0 up to this number"));
+    const QString arrows = tr("The arrow keys choose another operation");
+    describe(rbtnAddition, tr("Operation: Addition"), arrows);
+    describe(rbtnSubtraction, tr("Operation: Subtraction"), arrows);
+    describe(rbtnMultiplication, tr("Operation: Multiplication"), arrows);
+    describe(rbtnDivision, tr("Operation: Division"), arrows);
+    describe(Label1, tr("0 to")); // shown as "0 -"
+    describe(Label2, tr("0 to"));
+    describe(txtNumber1, tr("Top number range"), tr("Top numbers go from 0 up to this number"));
+    describe(txtNumber2, tr("Bottom number range"), tr("Bottom numbers go from 0 up to this number"));
 
     // Score, version and the maker's link.
-    describe(txtlblRight, QStringLiteral("Right answers"));
-    describe(txtlblWrong, QStringLiteral("Wrong answers"));
-    describe(txtlblversion, QStringLiteral("Version"));
-    lblCorvelPub->setAccessibleDescription(
-        QStringLiteral("Opens the maker's web site, as Help > Website does"));
+    describe(txtlblRight, tr("Right answers"));
+    describe(txtlblWrong, tr("Wrong answers"));
+    describe(txtlblversion, tr("Version"));
+    lblCorvelPub->setAccessibleDescription(tr("Opens the maker's web site, as Help > Website does"));
 }
 
 void Form4::announceVerdict(bool scored)
@@ -110,8 +101,8 @@ void Form4::announceVerdict(bool scored)
         return;
     if (MessageOption == Module1::optionOn)
         m_announcer->say(txtMessage->text());
-    m_announcer->say(QStringLiteral("%1 right, %2 wrong.")
-                         .arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));
+    m_announcer->say(
+        tr("%1 right, %2 wrong.").arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));
 }
 
 void Form4::announceCard()
@@ -125,6 +116,5 @@ void Form4::announceCard()
     if (txtlblBackAnswer->isHidden())
         m_announcer->say(sum);
     else
-        m_announcer->say(
-            QStringLiteral("Answer card: %1 equals %2").arg(sum, txtlblBackAnswer->text().trimmed()));
+        m_announcer->say(tr("Answer card: %1 equals %2").arg(sum, txtlblBackAnswer->text().trimmed()));
 }

@@ -58,18 +58,26 @@ void Form4::CheckAnswer()
             if (CardSoundOption == Module1::optionOn)
                 Module1::PlayTadaSound();
             ShowFeedback();
-            txtMessage->setText(QStringLiteral("Good job..you got it right!!"));
+            //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
+            //: bold.
+            txtMessage->setText(tr("Good job..you got it right!!"));
             Module1::RightCount = vb::countUp(Module1::RightCount);
         } else {
             if (CardSoundOption == Module1::optionOn)
                 Module1::PlayUhOhSound();
             ShowFeedback();
-            txtMessage->setText(QStringLiteral("Oops..you missed that one."));
+            //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
+            //: bold.
+            txtMessage->setText(tr("Oops..you missed that one."));
             WrongCount = vb::countUp(WrongCount);
         }
     }
-    txtlblRight->setText(QStringLiteral("RIGHT  ") + vb::numberText(Module1::RightCount));
-    txtlblWrong->setText(QStringLiteral("WRONG  ") + vb::numberText(WrongCount));
+    //: Counter of right answers at the top; %1 is the count. One line of 145 px minus margins, Arial
+    //: 15.75 pt bold, with room for a two-digit count.
+    txtlblRight->setText(tr("RIGHT  %1").arg(vb::numberText(Module1::RightCount)));
+    //: Counter of wrong answers at the top; %1 is the count. One line of 137 px minus margins, Arial
+    //: 15.75 pt bold, with room for a two-digit count.
+    txtlblWrong->setText(tr("WRONG  %1").arg(vb::numberText(WrongCount)));
     announceVerdict(sameCard);
 }
 

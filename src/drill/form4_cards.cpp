@@ -109,12 +109,15 @@ void Form4::showCard(const cards::Card &card)
             PictureBox2->setVisible(false);
             PictureBox1->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            txtlblAnswerMessage->setText(QStringLiteral("You were right!"));
+            //: Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.
+            txtlblAnswerMessage->setText(tr("You were right!"));
         } else {
             PictureBox1->setVisible(false);
             PictureBox2->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            txtlblAnswerMessage->setText(QStringLiteral("The Correct Answer was:  ") + correctAnswerText());
+            //: Verdict on the previous card; %1 is the answer, up to 6 characters (-32768). One line of 185
+            //: px minus margins, Arial 9 pt bold: with a three-digit answer it must still fit.
+            txtlblAnswerMessage->setText(tr("The Correct Answer was:  %1").arg(correctAnswerText()));
         }
     }
 

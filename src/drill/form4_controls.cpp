@@ -97,14 +97,16 @@ void Form4::buildControls()
 
     lblAnswerLine = controls::Line::horizontal(client, "lblAnswerLine", 3120, 6120, 3960, 8);
     controls::setForeColor(lblAnswerLine, textColour);
-    lblAnswerCArd = label(client, "lblAnswerCArd", QStringLiteral("Answer Card"), 3120, 720, 3015, 375, arial(14.25),
-                          centre);
+    //: Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.
+    lblAnswerCArd
+        = label(client, "lblAnswerCArd", tr("Answer Card"), 3120, 720, 3015, 375, arial(14.25), centre);
     controls::setBackColor(lblAnswerCArd, windowColour);
     controls::setForeColor(lblAnswerCArd, textColour);
     lblAnswerCArd->hide();
 
-    lblPreviousCardTitle = label(client, "lblPreviousCardTitle", QStringLiteral("Previous Card"), 840, 3720, 1455,
-                                 255, sansSerif(8.25, true), centre);
+    //: Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.
+    lblPreviousCardTitle = label(client, "lblPreviousCardTitle", tr("Previous Card"), 840, 3720, 1455, 255,
+        sansSerif(8.25, true), centre);
     controls::setBackColor(lblPreviousCardTitle, windowColour);
     controls::setForeColor(lblPreviousCardTitle, textColour);
     lblPreviousCardTitle->hide();
@@ -112,24 +114,32 @@ void Form4::buildControls()
     controls::setForeColor(lblPreviousAnswerLine, textColour);
     lblPreviousAnswerLine->hide();
 
-    lblCountDownText = label(client, "lblCountDownText", QStringLiteral("Enter Time in Seconds"), 6600, 120, 2055,
-                             255, arial(8.25), centre);
+    //: Caption over the countdown box, where the child types the playing time: one line of 137 px,
+    //: Arial 8.25 pt bold, centred.
+    lblCountDownText = label(
+        client, "lblCountDownText", tr("Enter Time in Seconds"), 6600, 120, 2055, 255, arial(8.25), centre);
     controls::setBackColor(lblCountDownText, blue);
     controls::setForeColor(lblCountDownText, textColour);
 
-    lblAddition = label(client, "lblAddition", QStringLiteral("Addition"), 600, 120, 1455, 375,
-                        sansSerif(12, true), left);
-    lblSubtraction = label(client, "lblSubtraction", QStringLiteral("Subtraction"), 600, 480, 1575, 375,
-                           sansSerif(12, true), left);
-    lblMultiplication = label(client, "lblMultiplication", QStringLiteral("Multiplication"), 600, 840, 1575, 375,
-                              sansSerif(12, true), left);
-    lblDivision = label(client, "lblDivision", QStringLiteral("Division"), 600, 1200, 1575, 375,
-                        sansSerif(12, true), left);
-    lblTopNumber = label(client, "lblTopNumber", QStringLiteral("Top Number Range"), 240, 1560, 1695, 375,
-                         client->font(), left);
+    //: Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.
+    lblAddition
+        = label(client, "lblAddition", tr("Addition"), 600, 120, 1455, 375, sansSerif(12, true), left);
+    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    lblSubtraction
+        = label(client, "lblSubtraction", tr("Subtraction"), 600, 480, 1575, 375, sansSerif(12, true), left);
+    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    lblMultiplication = label(
+        client, "lblMultiplication", tr("Multiplication"), 600, 840, 1575, 375, sansSerif(12, true), left);
+    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    lblDivision
+        = label(client, "lblDivision", tr("Division"), 600, 1200, 1575, 375, sansSerif(12, true), left);
+    //: Caption over the box with the largest top number: one line of 113 px, MS Sans Serif 8.25 pt.
+    lblTopNumber
+        = label(client, "lblTopNumber", tr("Top Number Range"), 240, 1560, 1695, 375, client->font(), left);
     Label1 = label(client, "Label1", QStringLiteral("0 -"), 360, 1800, 615, 495, sansSerif(13.5, true), left);
-    lblBottomNumber = label(client, "lblBottomNumber", QStringLiteral("Bottom Number Range"), 240, 2280, 1815, 375,
-                            client->font(), left);
+    //: Caption over the box with the largest bottom number: one line of 121 px, MS Sans Serif 8.25 pt.
+    lblBottomNumber = label(
+        client, "lblBottomNumber", tr("Bottom Number Range"), 240, 2280, 1815, 375, client->font(), left);
     Label2 = label(client, "Label2", QStringLiteral("0 -"), 360, 2520, 615, 495, sansSerif(13.5, true), left);
     for (QLabel *caption : { lblAddition, lblSubtraction, lblMultiplication, lblDivision, lblTopNumber, Label1,
                              lblBottomNumber, Label2 })
@@ -157,10 +167,13 @@ void Form4::buildControls()
     controls::setForeColor(txtlblBackAnswer, silver);
     txtlblBackAnswer->hide();
     txtAnswer = textBox(client, "txtAnswer", 3240, 4200, 2415, 1335, arial(48), right);
-    btnNext = button(client, "btnNext", QStringLiteral("Next"), 3240, 5640, 615, 375, client->font());
-    btnBack = button(client, "btnBack", QStringLiteral("Back"), 4080, 5640, 1095, 375, client->font());
+    //: Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!
+    btnNext = button(client, "btnNext", tr("Next"), 3240, 5640, 615, 375, client->font());
+    //: Button under the card that turns it back to its front: 73 px wide, MS Sans Serif 8.25 pt.
+    btnBack = button(client, "btnBack", tr("Back", "under the card"), 4080, 5640, 1095, 375, client->font());
     btnBack->hide();
-    btnFlip = button(client, "btnFlip", QStringLiteral("Flip"), 5400, 5640, 735, 375, client->font());
+    //: Button under the card that turns it over to show the answer: 49 px wide, MS Sans Serif 8.25 pt.
+    btnFlip = button(client, "btnFlip", tr("Flip"), 5400, 5640, 735, 375, client->font());
 
     // The previous-card panel.
     const QFont previousFont = arial(14.25);
@@ -183,19 +196,25 @@ void Form4::buildControls()
     txtlblAnswerMessage = labelBox(client, "txtlblAnswerMessage", 120, 3120, 2775, 375, arial(9), centre);
     controls::setForeColor(txtlblAnswerMessage, red);
     txtlblAnswerMessage->hide();
-    btnHidePreviousCard = button(client, "btnHidePreviousCard", QStringLiteral("Hide Previous Card"), 6420, 6000,
-                                 2415, 495, arial(9.75));
+    //: Button: 161 px wide, Arial 9.75 pt bold.
+    btnHidePreviousCard
+        = button(client, "btnHidePreviousCard", tr("Hide Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
     btnHidePreviousCard->hide();
-    btnShowPreviousCard = button(client, "btnShowPreviousCard", QStringLiteral("Show Previous Card"), 6420, 6000,
-                                 2415, 495, arial(9.75));
+    //: Button: 161 px wide, Arial 9.75 pt bold.
+    btnShowPreviousCard
+        = button(client, "btnShowPreviousCard", tr("Show Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
 
     // Countdown, keypad and game buttons.
     txtCountDown = textBox(client, "txtCountDown", 6600, 360, 975, 495, arial(15.75), centre);
-    btnStart = button(client, "btnStart", QStringLiteral("Start"), 7680, 360, 975, 495, arial(9.75));
-    btnPlay = button(client, "btnPlay", QStringLiteral("Play"), 6600, 960, 975, 495, arial(9.75));
+    //: Button that starts the drill: 65 px wide, Arial 9.75 pt bold.
+    btnStart = button(client, "btnStart", tr("Start"), 7680, 360, 975, 495, arial(9.75));
+    //: Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.
+    btnPlay = button(client, "btnPlay", tr("Play"), 6600, 960, 975, 495, arial(9.75));
     btnPlay->hide();
-    btnPause = button(client, "btnPause", QStringLiteral("Pause"), 6600, 960, 975, 495, arial(9.75));
-    btnStop = button(client, "btnStop", QStringLiteral("Stop"), 7680, 960, 975, 495, arial(9.75));
+    //: Button that holds the countdown: 65 px wide, Arial 9.75 pt bold.
+    btnPause = button(client, "btnPause", tr("Pause"), 6600, 960, 975, 495, arial(9.75));
+    //: Button that ends the game: 65 px wide, Arial 9.75 pt bold.
+    btnStop = button(client, "btnStop", tr("Stop"), 7680, 960, 975, 495, arial(9.75));
     static constexpr struct
     {
         const char *name;
@@ -209,13 +228,19 @@ void Form4::buildControls()
         btnDigits[std::size_t(digit)] = button(client, key.name, QString::number(digit), key.left, key.top, 615, 615,
                                                arial(15.75));
     }
-    btnEnter = button(client, "btnEnter", QStringLiteral("Enter"), 7320, 3720, 1335, 615, arial(15.75));
-    btnCalcClear = button(client, "btnCalcClear", QStringLiteral("Clear"), 6600, 4440, 975, 495, arial(9.75));
-    btnCalcFlip = button(client, "btnCalcFlip", QStringLiteral("Answer"), 7680, 4440, 975, 495, arial(9.75));
-    btnCalcBack = button(client, "btnCalcBack", QStringLiteral("Back"), 7680, 4440, 975, 495, arial(9.75));
+    //: Keypad button that checks the answer, as the Enter key does: 89 px wide, Arial 15.75 pt bold.
+    btnEnter = button(client, "btnEnter", tr("Enter"), 7320, 3720, 1335, 615, arial(15.75));
+    //: Keypad button that empties the answer: 65 px wide, Arial 9.75 pt bold.
+    btnCalcClear = button(client, "btnCalcClear", tr("Clear", "keypad"), 6600, 4440, 975, 495, arial(9.75));
+    //: Keypad button that turns the card over to show the answer: 65 px wide, Arial 9.75 pt bold.
+    btnCalcFlip = button(client, "btnCalcFlip", tr("Answer"), 7680, 4440, 975, 495, arial(9.75));
+    //: Keypad button that turns the card back to its front: 65 px wide, Arial 9.75 pt bold.
+    btnCalcBack = button(client, "btnCalcBack", tr("Back", "keypad"), 7680, 4440, 975, 495, arial(9.75));
     btnCalcBack->hide();
-    btnStartNext = button(client, "btnStartNext", QStringLiteral("Next Card"), 6600, 5040, 2055, 375, arial(12));
-    btnNewGame = button(client, "btnNewGame", QStringLiteral("New Game"), 6600, 5520, 2055, 375, arial(12));
+    //: Button that checks the answer and shows the next card: 137 px wide, Arial 12 pt bold.
+    btnStartNext = button(client, "btnStartNext", tr("Next Card"), 6600, 5040, 2055, 375, arial(12));
+    //: Button that starts a new game: 137 px wide, Arial 12 pt bold.
+    btnNewGame = button(client, "btnNewGame", tr("New Game"), 6600, 5520, 2055, 375, arial(12));
 
     // The keypad and the card's buttons leave the keyboard focus where the child last typed; Tab still
     // reaches them.

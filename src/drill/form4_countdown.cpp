@@ -38,27 +38,29 @@ void Form4::Timer3_Tick()
     vb::setEnabled(Timer3, false);
     const QString right = vb::numberText(Module1::RightCount);
     const QString wrong = vb::numberText(WrongCount);
-    const QString caption = QStringLiteral("Game Over");
+    //: Caption of the score box at the end of a timed game.
+    const QString caption = tr("Game Over");
     if (WrongCount != 0 && !testpoints::faulty(testpoints::Fault::RewardDespiteWrong)) {
-        platform::messageBox(this, caption,
-                             QStringLiteral("Your score is:   ") + right + QStringLiteral(" Right and ") + wrong
-                                 + QStringLiteral(" Wrong"));
+        //: Score box text; %1 right answers, %2 wrong ones.
+        platform::messageBox(this, caption, tr("Your score is:   %1 Right and %2 Wrong").arg(right, wrong));
         return;
     }
+    //: Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).
     platform::messageBox(this, caption,
-                         QStringLiteral("Great Job! You got them all right! Your score is:  ") + right
-                             + QStringLiteral(" Right and ") + wrong + QStringLiteral(" Wrong"));
+        tr("Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong").arg(right, wrong));
     Clear();
     HidePreviousCard();
     txtCountDown->setText(timedGameSeconds);
     if (RewardGameOption == Module1::optionOn) {
         platform::messageBox(
-            this, QStringLiteral("Are you ready to play Vortalon?"),
-            QStringLiteral("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
-                           "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
-                           "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "
-                           "hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the "
-                           "'Game' menu."));
+            //: Caption of the box before the reward game; Vortalon is the game's name.
+            this, tr("Are you ready to play Vortalon?"),
+            //: Text of the box before the reward game; the arrow keys and the 'Game' menu by their names.
+            tr("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
+               "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
+               "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "
+               "hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the "
+               "'Game' menu."));
         Form1::open();
     }
 }

@@ -42,45 +42,47 @@ void Form4::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    const QString on = QStringLiteral("On"), off = QStringLiteral("Off");
+    // Menu texts have all the room they need.
+    const QString on = tr("On"), off = tr("Off");
 
-    QMenu *file = addMenu(this, bar, nullptr, "MenuItem1", QStringLiteral("File"));
-    mnuExit = addItem(file, "mnuExit", QStringLiteral("Exit"));
+    QMenu *file = addMenu(this, bar, nullptr, "MenuItem1", tr("File"));
+    mnuExit = addItem(file, "mnuExit", tr("Exit"));
 
-    QMenu *options = addMenu(this, bar, nullptr, "MenuItem2", QStringLiteral("Options"));
-    QMenu *sound = addMenu(this, nullptr, options, "mnuFlashSound", QStringLiteral("Sound"));
+    QMenu *options = addMenu(this, bar, nullptr, "MenuItem2", tr("Options"));
+    QMenu *sound = addMenu(this, nullptr, options, "mnuFlashSound", tr("Sound"));
     mnuFlashSoundon = addItem(sound, "mnuFlashSoundon", on);
     mnuFlashSoundOff = addItem(sound, "mnuFlashSoundOff", off);
-    QMenu *message = addMenu(this, nullptr, options, "mnuMessage", QStringLiteral("Message"));
+    QMenu *message = addMenu(this, nullptr, options, "mnuMessage", tr("Message"));
     mnuMessageOn = addItem(message, "mnuMessageOn", on);
     mnuMessageOff = addItem(message, "mnuMessageOff", off);
-    QMenu *timer = addMenu(this, nullptr, options, "mnuTimer", QStringLiteral("Timer"));
+    QMenu *timer = addMenu(this, nullptr, options, "mnuTimer", tr("Timer"));
     MenuItem5 = addItem(timer, "MenuItem5", on);
     MenuItem6 = addItem(timer, "MenuItem6", off);
-    QMenu *answerCard = addMenu(this, nullptr, options, "MenuItem4", QStringLiteral("Answer Card"));
+    QMenu *answerCard = addMenu(this, nullptr, options, "MenuItem4", tr("Answer Card"));
     MenuItem15 = addItem(answerCard, "MenuItem15", on);
-    MenuItem16 = addItem(answerCard, "MenuItem16", QStringLiteral("Off "));
-    QMenu *pauseButton = addMenu(this, nullptr, options, "MenuItem11", QStringLiteral("Pause Button"));
+    //: The same as "Off"; the trailing blank is only in the English text.
+    MenuItem16 = addItem(answerCard, "MenuItem16", tr("Off "));
+    QMenu *pauseButton = addMenu(this, nullptr, options, "MenuItem11", tr("Pause Button"));
     MenuItem12 = addItem(pauseButton, "MenuItem12", on);
     MenuItem14 = addItem(pauseButton, "MenuItem14", off);
-    mnuClear = addItem(options, "mnuClear", QStringLiteral("Clear"));
+    mnuClear = addItem(options, "mnuClear", tr("Clear", "menu item that clears the score"));
 
-    QMenu *game = addMenu(this, bar, nullptr, "mnuVortalon", QStringLiteral("Game"));
-    QMenu *vortalon = addMenu(this, nullptr, game, "mnuGame", QStringLiteral("Vortalon Game"));
+    QMenu *game = addMenu(this, bar, nullptr, "mnuVortalon", tr("Game"));
+    QMenu *vortalon = addMenu(this, nullptr, game, "mnuGame", tr("Vortalon Game"));
     mnuGameOn = addItem(vortalon, "mnuGameOn", on);
     mnuGameOff = addItem(vortalon, "mnuGameOff", off);
-    QMenu *gameSound = addMenu(this, nullptr, game, "mnuSound", QStringLiteral("Vortalon Sound"));
+    QMenu *gameSound = addMenu(this, nullptr, game, "mnuSound", tr("Vortalon Sound"));
     mnuSoundOn = addItem(gameSound, "mnuSoundOn", on);
     mnuSoundOff = addItem(gameSound, "mnuSoundOff", off);
-    QMenu *speed = addMenu(this, nullptr, game, "mnuSpeed", QStringLiteral("Speed"));
-    mnuSpeedSlow = addItem(speed, "mnuSpeedSlow", QStringLiteral("Slow"));
-    mnuSpeedMedium = addItem(speed, "mnuSpeedMedium", QStringLiteral("Medium"));
-    mnuSpeedFast = addItem(speed, "mnuSpeedFast", QStringLiteral("Fast"));
+    QMenu *speed = addMenu(this, nullptr, game, "mnuSpeed", tr("Speed"));
+    mnuSpeedSlow = addItem(speed, "mnuSpeedSlow", tr("Slow"));
+    mnuSpeedMedium = addItem(speed, "mnuSpeedMedium", tr("Medium"));
+    mnuSpeedFast = addItem(speed, "mnuSpeedFast", tr("Fast"));
 
-    QMenu *help = addMenu(this, bar, nullptr, "MenuItem3", QStringLiteral("Help"));
-    MenuItem10 = addItem(help, "MenuItem10", QStringLiteral("Help"));
-    MenuItem13 = addItem(help, "MenuItem13", QStringLiteral("Website"));
-    mnuAbout = addItem(help, "mnuAbout", QStringLiteral("About"));
+    QMenu *help = addMenu(this, bar, nullptr, "MenuItem3", tr("Help"));
+    MenuItem10 = addItem(help, "MenuItem10", tr("Help"));
+    MenuItem13 = addItem(help, "MenuItem13", tr("Website"));
+    mnuAbout = addItem(help, "mnuAbout", tr("About"));
 }
 
 void Form4::connectMenuHandlers()
@@ -234,8 +236,10 @@ void Form4::MenuItem13_Click()
 
 void Form4::mnuAbout_Click()
 {
-    platform::messageBox(this, QStringLiteral("About Zorbly Math Flashcards 1.0"),
-                         QStringLiteral("Zorbly Math Flashcards  ") + txtlblversion->text());
+    //: Caption of the About box.
+    const QString caption = tr("About Zorbly Math Flashcards 1.0");
+    //: Text of the About box; %1 is the version line, such as "VERSION 1.0".
+    platform::messageBox(this, caption, tr("Zorbly Math Flashcards  %1").arg(txtlblversion->text()));
 }
 
 void Form4::lblCorvelPub_Click()

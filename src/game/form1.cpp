@@ -21,8 +21,6 @@ namespace {
 // The loaded game window. Cleared as soon as the window closes, before Qt deletes it.
 controls::LoadedWindow<Form1> loaded;
 
-const QString endCaption = QStringLiteral("Thanks for playing Vortalon");
-
 void playFire()
 {
     if (Module1::GameSoundOption == Module1::optionOn)
@@ -107,8 +105,8 @@ void Form1::Timer1_Tick()
         return;
     if (Shots == sprites::lastShot) {
         txtShots->setText(QStringLiteral("10"));
-        endGame(QStringLiteral("Game Over! You hit the spaceship ") + txtScore->text()
-            + QStringLiteral(" of the time"));
+        //: Message at the end of the game's shots; %1 is the hit percentage, such as "30%".
+        endGame(tr("Game Over! You hit the spaceship %1 of the time").arg(txtScore->text()));
         return;
     }
     if (missileInFlight)
@@ -195,8 +193,8 @@ void Form1::tmrUfoBeamShot_Tick()
         Shape1->hide();
         UfoBeam->hide();
         playExplosion();
-        endGame(QStringLiteral(
-            "You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!"));
+        //: Message when the enemy beam meets the player's ship.
+        endGame(tr("You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!"));
         break;
     case sprites::BeamStep::Restart:
         UfoBeam->hide();
@@ -215,7 +213,8 @@ void Form1::endGame(const QString &text)
     // The timers stay off while the message is open, so the game ends once, with one message.
     stopTimers();
     QPointer<Form1> self(this);
-    platform::messageBox(this, endCaption, text);
+    //: Caption of the game's end messages.
+    platform::messageBox(this, tr("Thanks for playing Vortalon"), text);
     // The window may have been closed meanwhile (File > Exit closes every window).
     if (self && loaded.get() == self)
         close();

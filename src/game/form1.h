@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,6 +25,8 @@ class Announcer;
 /// meets the ship, or when the window is closed, and ending it unloads the window.
 class Form1 : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     /// Shows the game window without an owner and without waiting. A window not loaded is created and
     /// loaded first, so a new game starts; an open one is only brought to the front and plays on.

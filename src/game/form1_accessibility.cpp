@@ -29,30 +29,30 @@ void Form1::describeControls()
     accessibility::reportFocusFirst(this);
     m_announcer = new accessibility::Announcer(this);
 
-    Picture4->setAccessibleName(QStringLiteral("Play field"));
-    Shape1->setAccessibleName(QStringLiteral("Your ship"));
-    Shape1->setAccessibleDescription(
-        QStringLiteral("Left and Right arrow keys move it, the Up arrow key shoots"));
-    Picture5->setAccessibleName(QStringLiteral("Enemy ship"));
-    Picture6->setAccessibleName(QStringLiteral("Earth"));
-    RichTextBox1->setAccessibleName(QStringLiteral("Your missile"));
-    UfoBeam->setAccessibleName(QStringLiteral("Enemy beam"));
+    Picture4->setAccessibleName(tr("Play field"));
+    Shape1->setAccessibleName(tr("Your ship"));
+    Shape1->setAccessibleDescription(tr("Left and Right arrow keys move it, the Up arrow key shoots"));
+    Picture5->setAccessibleName(tr("Enemy ship"));
+    Picture6->setAccessibleName(tr("Earth"));
+    RichTextBox1->setAccessibleName(tr("Your missile"));
+    UfoBeam->setAccessibleName(tr("Enemy beam"));
 
-    txtShots->setAccessibleName(QStringLiteral("Shots fired"));
-    txtShots->setAccessibleDescription(QStringLiteral("You have 10 shots"));
-    txtEnemy->setAccessibleName(QStringLiteral("Hits"));
-    txtScore->setAccessibleName(QStringLiteral("Hit percentage"));
+    txtShots->setAccessibleName(tr("Shots fired"));
+    txtShots->setAccessibleDescription(tr("You have 10 shots"));
+    txtEnemy->setAccessibleName(tr("Hits"));
+    txtScore->setAccessibleName(tr("Hit percentage"));
 
     // The boxes count up with each shot and hit. The shots box is set back to 10 as the game ends after
     // an eleventh shot: that is no shot.
     connect(txtShots, &QLineEdit::textChanged, m_announcer, [this, fired = 0](const QString &shots) mutable {
         const int count = shots.toInt();
         if (count > fired)
-            m_announcer->say(QStringLiteral("Shot %1.").arg(count));
+            //: Spoken by the screen reader at each shot; %1 counts from 1 to 10.
+            m_announcer->say(tr("Shot %1.").arg(count));
         fired = count;
     });
     connect(txtEnemy, &QLineEdit::textChanged, m_announcer, [this](const QString &hits) {
-        m_announcer->say(
-            hits == u"1" ? QStringLiteral("Hit! 1 hit.") : QStringLiteral("Hit! %1 hits.").arg(hits));
+        //: Spoken by the screen reader at a hit; %n is the number of hits so far, 2 to 10.
+        m_announcer->say(hits == u"1" ? tr("Hit! 1 hit.") : tr("Hit! %n hits.", nullptr, hits.toInt()));
     });
 }

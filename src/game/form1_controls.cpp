@@ -50,7 +50,8 @@ QLineEdit *textBox(
 void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vortalon Reward Game - Zorbly Math Flashcards 1.0"));
+    //: Title of the reward game's window.
+    setWindowTitle(tr("Vortalon Reward Game - Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());
     // Fixed single border with the close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -105,9 +106,12 @@ void Form1::buildControls()
     Shape1->setPicture(QStringLiteral("fighter-lit"));
 
     // The score panel.
-    Label1 = label(this, "Label1", QStringLiteral("Shots Fired"), 5400, 240, 1335, 255);
-    Label2 = label(this, "Label2", QStringLiteral("Hits"), 5640, 942, 855, 375);
-    Label3 = label(this, "Label3", QStringLiteral("Hit Percentage"), 5400, 1764, 1335, 615);
+    //: Caption over the shots counter: one line of 89 px, Arial 9.75 pt bold.
+    Label1 = label(this, "Label1", tr("Shots Fired"), 5400, 240, 1335, 255);
+    //: Caption over the hits counter: one line of 57 px, Arial 9.75 pt bold.
+    Label2 = label(this, "Label2", tr("Hits"), 5640, 942, 855, 375);
+    //: Caption over the hit percentage: two lines of 89 px, Arial 9.75 pt bold, wrapped at blanks.
+    Label3 = label(this, "Label3", tr("Hit Percentage"), 5400, 1764, 1335, 615);
     txtShots = textBox(this, "txtShots", QStringLiteral("0"), 5460, 516, 1215, 405);
     txtEnemy = textBox(this, "txtEnemy", QStringLiteral("0"), 5460, 1338, 1215, 405);
     txtScore = textBox(this, "txtScore", QStringLiteral("0%"), 5460, 2400, 1215, 405);

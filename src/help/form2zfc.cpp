@@ -31,40 +31,55 @@ void Form2ZFC::closeEvent(QCloseEvent *event)
 
 QString Form2ZFC::helpText()
 {
-    // Blanks count: two between some sentences, after "to" in the fourth line and after "Options" in the
-    // tenth; the eighth line ends in 32 blanks and the ninth is 14 blanks.
-    static const char *const lines[] = {
-        "Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and "
-        "Division math skills and is ",
-        "designed for use with windows, versions 98 and higher.",
+    // Each entry is a paragraph of the box, its lines ended by LF here and by CR LF in the box. The
+    // English lines are broken where the first edition broke them, and blanks count: two between some
+    // sentences, after "to" in the fourth line and after "Options" in the tenth; the eighth line ends in 32
+    // blanks and the ninth is 14 blanks. A translation may break its paragraph elsewhere or not at all: the
+    // box wraps at blanks.
+    static const char *const paragraphs[] = {
+        //: First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.
+        QT_TRANSLATE_NOOP("Form2ZFC",
+            "Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and "
+            "Division math skills and is \n"
+            "designed for use with windows, versions 98 and higher."),
         "",
-        "Simply select which skill you would like to practice, then set the timer and click on the \"Start\" "
-        "button to  begin your math ",
-        "practice.  Problems are randomly generated in a traditional flashcard format.  After you are finished, "
-        "your score will be ",
-        "displayed.  If you get them all right, you get to play the Vortalon video game.  This was designed as "
-        "an incentive to ",
-        "motivate students to practice their math skills often and to enjoy a reward if they do well.  You have "
-        "10 shots to shoot at the ",
-        "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all 10 "
-        "shots.                                ",
+        //: Help window paragraph. The button is "Start" on the drill window.
+        QT_TRANSLATE_NOOP("Form2ZFC",
+            "Simply select which skill you would like to practice, then set the timer and click on the "
+            "\"Start\" button to  begin your math \n"
+            "practice.  Problems are randomly generated in a traditional flashcard format.  After you are "
+            "finished, your score will be \n"
+            "displayed.  If you get them all right, you get to play the Vortalon video game.  This was "
+            "designed as an incentive to \n"
+            "motivate students to practice their math skills often and to enjoy a reward if they do well.  "
+            "You have 10 shots to shoot at the \n"
+            "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all "
+            "10 shots.                                "),
         "              ",
-        "Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer in the "
-        "\"Options\"  menu at the top of the ",
-        "application.",
+        //: Help window paragraph, naming the buttons "Flip" and "Answer" and the "Options" menu.
+        QT_TRANSLATE_NOOP("Form2ZFC",
+            "Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer in the "
+            "\"Options\"  menu at the top of the \n"
+            "application."),
         "",
-        "Click on the \"Show Previous Card\" button to show the previous card.",
+        //: Help window paragraph, naming the button "Show Previous Card".
+        QT_TRANSLATE_NOOP(
+            "Form2ZFC", "Click on the \"Show Previous Card\" button to show the previous card."),
         "",
-        "Disable the timer feature if you like under the \"Options\" menu.",
+        //: Help window paragraph, naming the "Options" menu.
+        QT_TRANSLATE_NOOP("Form2ZFC", "Disable the timer feature if you like under the \"Options\" menu."),
         "",
-        "To exit the program, click on \"Exit\" under the \"File\" menu.",
+        //: Help window paragraph, naming the menu item "Exit" and the "File" menu.
+        QT_TRANSLATE_NOOP("Form2ZFC", "To exit the program, click on \"Exit\" under the \"File\" menu."),
         "",
         "",
-        "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!",
+        //: Last paragraph of the help window.
+        QT_TRANSLATE_NOOP(
+            "Form2ZFC", "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!"),
     };
     QString text;
-    for (const char *line : lines)
-        text += QLatin1String(line) + QStringLiteral("\r\n");
+    for (const char *paragraph : paragraphs)
+        text += tr(paragraph).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -72,7 +87,8 @@ Form2ZFC::Form2ZFC()
 {
     setObjectName(QStringLiteral("Form2ZFC"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zorbly Math Flashcards 1.0 - Help"));
+    //: Title of the help window.
+    setWindowTitle(tr("Zorbly Math Flashcards 1.0 - Help"));
     setWindowIcon(artwork::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -92,5 +108,5 @@ Form2ZFC::Form2ZFC()
 void Form2ZFC::describeControls()
 {
     // A screen reader names the box and reads the help text as its value.
-    Text1->setAccessibleName(QStringLiteral("Help text"));
+    Text1->setAccessibleName(tr("Help text"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -8,6 +9,8 @@ class QPlainTextEdit;
 /// discards it with any edits.
 class Form2ZFC : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(Form2ZFC)
+
 public:
     /// Shows the help window without waiting, loading a fresh one when none is open.
     static Form2ZFC *open();

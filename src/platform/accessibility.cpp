@@ -300,14 +300,15 @@ void installInterfaces() { QAccessible::installFactory(interfaceFor); }
 
 QString operatorInWords(const QString &op)
 {
+    // Spoken between the numbers of a card, as in "7 plus 5".
     if (op == u"+")
-        return QStringLiteral("plus");
+        return QCoreApplication::translate("accessibility", "plus");
     if (op == u"-")
-        return QStringLiteral("minus");
+        return QCoreApplication::translate("accessibility", "minus");
     if (op == u"x")
-        return QStringLiteral("times");
+        return QCoreApplication::translate("accessibility", "times");
     if (op == u"/")
-        return QStringLiteral("divided by");
+        return QCoreApplication::translate("accessibility", "divided by");
     return op;
 }
 

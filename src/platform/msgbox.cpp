@@ -1,7 +1,9 @@
 #include "platform/msgbox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace platform {
 
@@ -11,6 +13,8 @@ void messageBox(QWidget *parent, const QString &caption, const QString &text)
     // exec() returns safely.
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    //: The button that closes every message box of the program.
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("msgbox", "OK"));
     box->exec();
     delete box.data();
 }

@@ -9,6 +9,7 @@ namespace sound {
     X(pa_channel_map_init_extend)                                                                             \
     X(pa_context_connect)                                                                                     \
     X(pa_context_disconnect)                                                                                  \
+    X(pa_context_get_server_info)                                                                             \
     X(pa_context_get_state)                                                                                   \
     X(pa_context_new_with_proplist)                                                                           \
     X(pa_context_set_state_callback)                                                                          \

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -19,8 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The stream's target queue, which sets the server's latency while a sound plays.
+// The stream's target queue, which sets the server's latency while a sound plays. PulseAudio mixes
+// about a quarter of it ahead. PipeWire's PulseAudio service runs the whole graph at about a third of it,
+// rounded down to a power of two: 100 ms gives PipeWire's own default period (1024 frames at 48 kHz,
+// 21 ms); 40 ms would have the graph wake every 5 ms, which a busy machine misses again and again, and
+// the sound breaks up.
 constexpr pa_usec_t targetLatencyUs = 40'000;
+constexpr pa_usec_t pipeWireTargetLatencyUs = 100'000;
 // Written beyond what the server asks for, so that a long sound never waits for this thread on a busy
 // machine: a second (the whole of a short sound at once), at most 256 KiB, so that a long file asked for
 // at every game tick does not keep the processors copying.
@@ -173,10 +179,10 @@ private:
             connect();
             return;
         }
-        if (m_pa->pa_context_get_state(m_context) != PA_CONTEXT_READY) {
+        if (!connected) {
             if (now - m_connectStartedAt > connectPatience)
                 connect(); // a server that stopped answering: try afresh
-            return; // the context's state callback comes back here once it is ready
+            return; // the server's answer comes back here once it is ready
         }
         if (now - m_wantedAt > soundPatience) {
             m_wanted.reset();
@@ -216,10 +222,20 @@ private:
         if (context != m_context)
             return;
         switch (m_pa->pa_context_get_state(context)) {
-        case PA_CONTEXT_READY:
-            connected = true;
-            pump();
+        case PA_CONTEXT_READY: {
+            // Which server it is decides the stream's target queue: the answer comes before any sound.
+            pa_operation *asking = m_pa->pa_context_get_server_info(
+                context,
+                [](pa_context *answered, const pa_server_info *info, void *self) {
+                    static_cast<Worker *>(self)->serverKnown(answered, info);
+                },
+                this);
+            if (asking)
+                m_pa->pa_operation_unref(asking);
+            else
+                serverKnown(context, nullptr);
             break;
+        }
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
             // No server, or it went away: silence until a later sound finds one.
@@ -230,6 +246,16 @@ private:
         default:
             break;
         }
+    }
+
+    void serverKnown(pa_context *context, const pa_server_info *info)
+    {
+        if (context != m_context || connected)
+            return;
+        const bool pipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+        m_targetLatencyUs = pipeWire ? pipeWireTargetLatencyUs : targetLatencyUs;
+        connected = true;
+        pump();
     }
 
     void dropContext()
@@ -265,7 +291,7 @@ private:
 
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(m_pa->pa_usec_to_bytes(targetLatencyUs, &spec));
+        buffer.tlength = static_cast<std::uint32_t>(m_pa->pa_usec_to_bytes(m_targetLatencyUs, &spec));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -354,6 +380,7 @@ private:
     pa_mainloop_api *m_api = nullptr;
     pa_context *m_context = nullptr;
     Clock::time_point m_connectStartedAt;
+    pa_usec_t m_targetLatencyUs = targetLatencyUs; // for the server connected to
     pa_stream *m_stream = nullptr;
     std::shared_ptr<const Sound> m_playing; // what m_stream plays
     Clock::time_point m_streamAskedAt; // when it was asked for

@@ -11,11 +11,15 @@
 # <prefix>/lib/zorbly-flashcards/, no sound may be looked for anywhere else and before the answer, no path
 # in the working folder may be touched, and the working folder must stay empty.
 #
-#   check-installed-run.sh <cmake> <build folder>
+# Given a language, the session speaks it (LANGUAGE) and the drill window must carry that language's title.
+#
+#   check-installed-run.sh <cmake> <build folder> [<language> <title of the drill window>]
 set -euo pipefail
 
 cmake=$1
 build=$2
+language=${3:-en}
+title=${4:-Zorbly Math Flashcards 1.0}
 
 for tool in Xvfb xdotool strace; do
     if ! command -v "$tool" >/dev/null; then
@@ -80,7 +84,7 @@ chmod 700 "$tmp/runtime"
 (
     cd "$work"
     exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
-        XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+        LANGUAGE="$language" XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/no-bus" \
         strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
 ) >"$tmp/program.log" 2>&1 &
@@ -91,10 +95,11 @@ find_window() {
     comm -12 <(xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | sort) \
         <(xdotool search --onlyvisible --name "$1" 2>/dev/null | sort) | head -n 1
 }
-window_shown() { [ -n "$(find_window '^Zorbly Math Flashcards 1\.0$')" ]; }
-wait_for 60 window_shown || die "the drill window did not appear"
-window=$(find_window '^Zorbly Math Flashcards 1\.0$')
-echo "drill window shown: X window $window"
+title_pattern="^${title//./\\.}\$"
+window_shown() { [ -n "$(find_window "$title_pattern")" ]; }
+wait_for 60 window_shown || die "the drill window titled \"$title\" did not appear"
+window=$(find_window "$title_pattern")
+echo "drill window \"$title\" shown: X window $window"
 
 sounds='(tada|uhoh|fire|explosion)\.wav"'
 if grep -E "$sounds" "$tmp/trace"; then

@@ -490,6 +490,28 @@ def inside(program):
     return status
 
 
+def private_tmp(program):
+    """Mounts an empty /tmp, then puts back the folder of /tmp that holds the program and this script
+    (a checkout under /tmp), so that they can still be run."""
+    kept = set()
+    for path in (program, os.path.abspath(__file__)):
+        parts = os.path.normpath(path).split(os.sep)
+        if len(parts) > 3 and parts[1] == "tmp":
+            kept.add(parts[2])
+    old_tmp = os.open("/tmp", os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "zorbly-orca", "/tmp"], check=True)
+        for name in sorted(kept):
+            os.mkdir(os.path.join("/tmp", name))
+            # The descriptor still reaches the /tmp the new one covers; mount must take that path as
+            # given, not resolve it again to the new /tmp.
+            covered = f"/proc/{os.getpid()}/fd/{old_tmp}/{name}"
+            subprocess.run(["mount", "--no-canonicalize", "--bind", covered, os.path.join("/tmp", name)],
+                           check=True)
+    finally:
+        os.close(old_tmp)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -498,7 +520,7 @@ def main():
     if os.environ.get(INSIDE) != "1":
         return outside(program)
     # The first process of the namespaces: a /tmp of its own, gone with the namespace.
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "zorbly-orca", "/tmp"], check=True)
+    private_tmp(program)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     return inside(program)
 

@@ -1,8 +1,9 @@
-// The real player against a real sound server: a private PulseAudio daemon with a null sink, whose
-// monitor is recorded. Every sound is looked for in the recording and compared with its file: heard,
-// whole (neither cut short nor stretched), like its file, not late, one at a time, and back after the
-// server restarts. Lateness is read on the recording's own timeline, with a bound generous enough for a
-// loaded machine (counted from the moment the call returned: the test itself may wait for a processor
+// The real player against a real sound server with a null sink, whose monitor is recorded: a private
+// PulseAudio daemon, or a private PipeWire session with its PulseAudio service (ZORBLY_SOUND_SERVER
+// "pulseaudio" or "pipewire"; ctest runs both). Every sound is looked for in the recording and compared with
+// its file: heard, whole (neither cut short nor stretched), like its file, not late, one at a time, and back
+// after the server restarts. Lateness is read on the recording's own timeline, with a bound generous enough
+// for a loaded machine (counted from the moment the call returned: the test itself may wait for a processor
 // between taking the time and calling); the benchmark (bench_sound) gives the real figures.
 #include "drill/form4.h"
 #include "monitorrecording.h"
@@ -177,11 +178,15 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
-/// Whether the process is stopped (state T in /proc).
-bool stopped(qint64 pid)
+/// Whether every process is stopped (state T in /proc).
+bool stopped(const QList<qint64> &pids)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    return status.open(QIODevice::ReadOnly) && status.readAll().contains("State:\tT");
+    for (const qint64 pid : pids) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly) || !status.readAll().contains("State:\tT"))
+            return false;
+    }
+    return !pids.isEmpty();
 }
 
 } // namespace
@@ -221,10 +226,15 @@ private:
 
 void TestSoundPlayer::initTestCase()
 {
-    if (!pulsekit::PrivateServer::installed())
-        QSKIP("pulseaudio is not installed (tools/setup test installs it)");
+    const auto kind = pulsekit::serverKindFromEnvironment();
+    QVERIFY2(kind, "ZORBLY_SOUND_SERVER is neither pulseaudio nor pipewire");
+    const QStringList missing = pulsekit::PrivateServer::missingPrograms(*kind);
+    if (!missing.isEmpty())
+        QSKIP(
+            qPrintable(missing.join(u' ') + QStringLiteral(" not installed (tools/setup test installs it)")));
+    qInfo("Sound server: %s", qPrintable(pulsekit::nameOf(*kind)));
     QVERIFY(m_dir.isValid());
-    m_server = std::make_unique<pulsekit::PrivateServer>();
+    m_server = std::make_unique<pulsekit::PrivateServer>(*kind);
     QString error;
     QVERIFY2(m_server->start(&error), qPrintable(error));
     QVERIFY(record());
@@ -239,8 +249,11 @@ void TestSoundPlayer::cleanupTestCase()
     m_player.reset();
     m_recording.reset();
     if (m_server) {
-        const qint64 pid = m_server->pid();
-        QVERIFY2(m_server->stop(), qPrintable(QStringLiteral("pulseaudio %1 still running").arg(pid)));
+        QStringList pids;
+        for (const qint64 pid : m_server->pids())
+            pids << QString::number(pid);
+        QVERIFY2(
+            m_server->stop(), qPrintable(QStringLiteral("a server process still runs: ") + pids.join(u' ')));
     }
 }
 
@@ -423,11 +436,11 @@ void TestSoundPlayer::replacedFilePlaysItsNewContent()
 void TestSoundPlayer::stoppedServerHoldsNothingUp()
 {
     m_server->pause();
-    QTRY_VERIFY(stopped(m_server->pid())); // a busy machine takes a moment to deliver the signal
+    QTRY_VERIFY(stopped(m_server->pids())); // a busy machine takes a moment to deliver the signal
     for (int call = 0; call < 40; ++call)
         m_player->play(shipped(call % 2 ? "fire.wav" : "explosion.wav"));
     // Every call returned while the server could answer none of them.
-    QVERIFY(stopped(m_server->pid()));
+    QVERIFY(stopped(m_server->pids()));
     QThread::msleep(700);
     m_server->resume();
 

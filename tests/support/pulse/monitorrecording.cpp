@@ -1,5 +1,7 @@
 #include "monitorrecording.h"
 
+#include "pulseserver.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -12,7 +14,10 @@ namespace pulsekit {
 
 namespace {
 
-constexpr int readFrames = 220; // 10 ms a read, as the recording stream's fragments
+// 30 ms a read, as the recording stream's fragments: PipeWire's PulseAudio service runs the graph at the
+// shortest period its streams ask for, and a shorter one than the player's would break the sounds up
+// under load (and the recording with them).
+constexpr int readFrames = 661;
 
 } // namespace
 
@@ -39,7 +44,7 @@ bool MonitorRecording::start(QString *error)
             break;
         std::lock_guard lock(m_mutex);
         if (m_samples.size() > std::size_t(rate)) {
-            m_steadyFrom = m_origins.size();
+            m_steadyFrom = m_reports.size();
             break;
         }
     }
@@ -67,6 +72,7 @@ void MonitorRecording::run()
     pa_mainloop *loop = pa_mainloop_new();
     pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "zorbly test recording");
     pa_stream *stream = nullptr;
+    const QByteArray monitor = QByteArray(sinkName) + ".monitor";
     if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         m_state = -1;
     while (!m_stop && m_state != -1) {
@@ -89,7 +95,7 @@ void MonitorRecording::run()
                 this);
             const auto flags = pa_stream_flags_t(
                 PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
-            if (pa_stream_connect_record(stream, "zorbly_null.monitor", &buffer, flags) < 0)
+            if (pa_stream_connect_record(stream, monitor.constData(), &buffer, flags) < 0)
                 m_state = -1;
         }
         if (stream && pa_stream_get_state(stream) == PA_STREAM_READY)
@@ -121,9 +127,10 @@ void MonitorRecording::take(pa_stream *stream)
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
-        const double mixed = now() - (negative ? -1.0 : 1.0) * double(latency) / 1e6;
+        const double readAt = now();
+        const double mixed = readAt - (negative ? -1.0 : 1.0) * double(latency) / 1e6;
         std::lock_guard lock(m_mutex);
-        m_origins.push_back(mixed - double(m_samples.size()) / rate);
+        m_reports.push_back({ readAt, mixed - double(m_samples.size()) / rate });
     }
 }
 
@@ -135,8 +142,27 @@ std::vector<float> MonitorRecording::samples() const
 
 double MonitorRecording::positionAt(double monotonicSeconds) const
 {
+    constexpr double nearby = 0.5; // seconds either side
+    constexpr std::size_t fewest = 25; // reports
     std::lock_guard lock(m_mutex);
-    std::vector<double> origins(m_origins.begin() + long(m_steadyFrom), m_origins.end());
+    const auto steady = m_reports.begin() + long(std::min(m_steadyFrom, m_reports.size()));
+    std::vector<double> origins;
+    for (auto report = steady; report != m_reports.end(); ++report) {
+        if (std::abs(report->readAt - monotonicSeconds) <= nearby)
+            origins.push_back(report->origin);
+    }
+    if (origins.size() < fewest) {
+        // A moment the reads do not surround (the recording stalled, or has not got there): the nearest.
+        std::vector<Report> nearest(steady, m_reports.end());
+        const std::size_t count = std::min(fewest, nearest.size());
+        std::partial_sort(nearest.begin(), nearest.begin() + long(count), nearest.end(),
+            [&](const Report &a, const Report &b) {
+                return std::abs(a.readAt - monotonicSeconds) < std::abs(b.readAt - monotonicSeconds);
+            });
+        origins.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            origins.push_back(nearest[i].origin);
+    }
     if (origins.empty())
         return 0;
     std::nth_element(origins.begin(), origins.begin() + long(origins.size() / 2), origins.end());

@@ -14,7 +14,9 @@ namespace pulsekit {
 
 /// Records the null sink's monitor of a PrivateServer, 22 050 frames a second, mono, from start() to
 /// stop(), and ties the recording's own timeline to the monotonic clock: the server's latency report at
-/// each read says when the last sample read was mixed.
+/// each read says when the last sample read was mixed. The tie is made afresh around each moment asked
+/// about, as the recording's pace may drift from the clock's (PipeWire's PulseAudio service adapts its
+/// rate to the graph's) and skip a little now and then.
 class MonitorRecording
 {
 public:
@@ -41,7 +43,12 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<float> m_samples; // guarded
-    std::vector<double> m_origins; // guarded: for each read, when frame 0 was mixed by its report
+    struct Report
+    {
+        double readAt; // monotonic seconds
+        double origin; // when frame 0 was mixed, by the report at that read
+    };
+    std::vector<Report> m_reports; // guarded: one for each read
     std::size_t m_steadyFrom = 0; // guarded: reports from before the samples flowed steadily are left out
     std::atomic<bool> m_stop { false };
     std::atomic<int> m_state { 0 }; // 0 connecting, 1 recording, -1 failed
