@@ -414,10 +414,12 @@ run_once() {
     tracer=$!
     local started=$SECONDS failed=
     # The program is the child of strace.
-    wait_for 10 eval 'program_pid=$(ps -o pid= --ppid "$tracer" | head -n 1); [ -n "$program_pid" ]' || true
+    # Under the sanitizers and strace on a crowded machine, starting takes a while: the waits end as soon
+    # as the program and its window are there.
+    wait_for 60 eval 'program_pid=$(ps -o pid= --ppid "$tracer" | head -n 1); [ -n "$program_pid" ]' || true
     program_pid=${program_pid// /}
 
-    if expect 60 "the drill window" shown "$drill_title"; then
+    if expect 180 "the drill window" shown "$drill_title"; then
         drill=$(find_window "$drill_title")
         eval "$(xdotool getwindowgeometry --shell "$drill")"
         # The client area is 467 pixels high under the menu bar.
