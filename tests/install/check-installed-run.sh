@@ -69,26 +69,9 @@ prefix=$tmp/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || die "cmake --install failed"
 program_folder=$prefix/lib/zorbly-flashcards
 
-# Xvfb writes its display number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-wait_for 20 test -s "$tmp/display" || die "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$tmp/display")
-
 work=$tmp/work
 mkdir "$work" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
-# LeakSanitizer cannot run under ptrace: leaks are the other tests' business. With no session bus,
-# D-Bus would start one of its own on the X display (where dbus-x11 is installed), and strace, which
-# follows it, would outlive the program: the bus address given leads nowhere.
-(
-    cd "$work"
-    exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
-        LANGUAGE="$language" XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/no-bus" \
-        strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
-) >"$tmp/program.log" 2>&1 &
-program=$!
 
 # A shown window of ours with the title $1: xdotool takes one pattern a search, so two searches are crossed.
 find_window() {
@@ -97,7 +80,48 @@ find_window() {
 }
 title_pattern="^${title//./\\.}\$"
 window_shown() { [ -n "$(find_window "$title_pattern")" ]; }
-wait_for 60 window_shown || die "the drill window titled \"$title\" did not appear"
+
+# Starts a private X server and the installed program on it; waits for the drill window.
+start_on_new_x_server() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    # Xvfb writes its display number to fd 3 once it accepts clients.
+    rm -f "$tmp/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb=$!
+    wait_for 20 test -s "$tmp/display" || die "Xvfb did not start"
+    export DISPLAY=:$(head -n 1 "$tmp/display")
+
+    # LeakSanitizer cannot run under ptrace: leaks are the other tests' business. With no session bus,
+    # D-Bus would start one of its own on the X display (where dbus-x11 is installed), and strace, which
+    # follows it, would outlive the program: the bus address given leads nowhere.
+    (
+        cd "$work"
+        exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb \
+            LANGUAGE="$language" XDG_RUNTIME_DIR="$tmp/runtime" ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+            DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/runtime/no-bus" \
+            strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
+    ) >"$tmp/program.log" 2>&1 &
+    program=$!
+    wait_for 60 window_shown
+}
+
+# Now and then, on a machine where other tests start and stop X servers all the time, the program's
+# first connection to a new server is refused: it is started again, on another, after a pause.
+for attempt in 1 2 3; do
+    start_on_new_x_server && break
+    if [ "$attempt" -lt 3 ] && ! kill -0 "$program" 2>/dev/null \
+        && grep -q 'could not connect to display' "$tmp/program.log"; then
+        wait "$program" 2>/dev/null || true
+        program=
+        echo "the program could not reach the X server $DISPLAY at start (attempt $attempt): once more"
+        sleep 2
+        continue
+    fi
+    die "the drill window titled \"$title\" did not appear"
+done
 window=$(find_window "$title_pattern")
 echo "drill window \"$title\" shown: X window $window"
 

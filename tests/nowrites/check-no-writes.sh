@@ -344,15 +344,21 @@ traced_calls+=,chmod,fchmod,fchmodat,chown,fchown,lchown,fchownat,utime,utimes,u
 traced_calls+=,setxattr,lsetxattr,fsetxattr,removexattr,lremovexattr,fremovexattr
 traced_calls+=,bind,connect,execve,execveat
 
-# A program that cannot reach its X server at start (other tests start and stop X servers all the time,
-# and now and then one of ours is out of reach for a moment) is started once more on a new one.
+# A program that cannot reach its X server at start is started again on a new one, after a pause. Now and
+# then, on a machine where other tests start and stop X servers all the time, the program's first
+# connection is refused although the server answered the script a moment before; it has come two or
+# three times in a row. What the program and its connections said is kept in the report.
 run() {
     local attempt
-    for attempt in 1 2; do
+    for attempt in 1 2 3 4; do
         run_once "$@" && return
-        echo "the program could not reach the X server $DISPLAY at start: once more, on another"
+        echo "the program could not reach the X server $DISPLAY at start (attempt $attempt):"
+        sed -n '1p' "$run_dir/program.log" | sed 's/^/  said: /'
+        grep -h -o -E 'connect\([^"]*sun_path=@?"/tmp/\.X11-unix/X[0-9]+"\}, [0-9]+\) = .*' \
+            "$run_dir"/trace.* 2>/dev/null | sed 's/^/  /' || true
         chmod -R u+w "$run_dir" 2>/dev/null || true
         rm -rf "$run_dir"
+        sleep 2
     done
     fail "$1: the program could not reach an X server"
 }
