@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The game's arrow keys work in a native Wayland window. A Wayland client cannot type into another, and
 # a headless Weston has no keyboard, so this test runs Weston's X11 back end on a private Xvfb: Weston
-# turns the X server's keyboard and pointer into its seat, and xdotool presses keys and clicks there.
+# turns the X server's keyboard into its seat's, and xdotool presses keys there.
 # The program, under QT_QPA_PLATFORM=wayland, is driven as a child would drive it:
-#   - the countdown box is set to 1 and Start clicked; with no wrong answer the timed game ends with
-#     the "Game Over" box and the "Are you ready to play Vortalon?" box, each closed with Enter;
+#   - the countdown box is set to 1 and Start pressed, from the keyboard; with no wrong answer the timed
+#     game ends with the "Game Over" box and the "Are you ready to play Vortalon?" box, each closed
+#     with Enter;
 #   - in the game window, Up, Right and Left are held in turn: the keys reach the program as Wayland key
 #     events (its protocol log), and the game acts on Up by firing a missile, which reads fire.wav
 #     (strace records it; no sound is read before);
@@ -47,15 +48,24 @@ sound_read() { grep -q -E '"[^"]*/fire\.wav"' "$tmp/trace"; }
 press() { xdotool key "$@"; }
 
 wait_for 60 shown 'Zorbly Math Flashcards 1.0' || die "the drill window did not appear"
-read -r left _ right bottom <<<"$(content_of 'Zorbly Math Flashcards 1.0')"
-# The content is the menu bar over the client area, 599 x 467 pixels. In the client area the countdown
-# box lies at (440, 24) and Start at (512, 24), each 65 x 33 pixels.
+read -r left _ right _ <<<"$(content_of 'Zorbly Math Flashcards 1.0')"
 [ $((right - left)) -eq 599 ] || die "the drill window is $((right - left)) pixels wide, not 599"
-client_top=$((bottom - 467))
-xdotool windowfocus "$output"
-xdotool mousemove --window "$output" $((left + 472)) $((client_top + 40)) click 1
-press ctrl+a 1
-xdotool mousemove --window "$output" $((left + 544)) $((client_top + 40)) click 1
+# The drill window opens with the focus in the countdown box; Start is two Tabs on. No clicks: Weston's
+# X11 back end does not follow a pointer moved by xdotool reliably, and a click that landed on the
+# panel's terminal launcher gave the keys meant for the countdown box to a terminal.
+# Keys pressed while the window does not have Weston's keyboard are lost; the program's protocol log
+# says when it has it. Weston takes the keyboard from the X server as soon as the pointer is over its
+# window (Xvfb's focus follows the pointer), and gives it to the new window. Setting the X focus on
+# Weston's window as well made Weston let go of the keyboard now and then without taking it back: that
+# is only the fallback.
+has_keyboard() {
+    grep -E -o 'wl_keyboard@[0-9]+\.(enter|leave)\(' "$tmp/program.log" | tail -n 1 | grep -q enter
+}
+if ! wait_for 10 has_keyboard; then
+    xdotool windowfocus "$output"
+    wait_for 10 has_keyboard || die "the drill window never got the keyboard"
+fi
+press ctrl+a 1 Tab Tab space
 
 wait_for 20 shown 'Game Over' || die "the timed game of 1 second did not end with the Game Over box"
 press Return
