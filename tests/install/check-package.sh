@@ -39,9 +39,10 @@ fi
 deb=$(tail -n 1 "$tmp/build.log")
 echo "package: $deb"
 
-# lintian warns on stderr when run as root; that line is dropped, everything else is shown.
+# lintian warns on stderr when run as root; that line is dropped, everything else is shown. It leaves a
+# file of its own in the temporary folder behind: it gets ours, which goes at the end.
 lintian_status=0
-lintian --pedantic --display-info --display-experimental --show-overrides \
+TMPDIR=$tmp lintian --pedantic --display-info --display-experimental --show-overrides \
     --fail-on error,warning,info,pedantic "$deb" >"$tmp/lintian.log" 2>&1 || lintian_status=$?
 grep -v -F 'running with root privileges is not recommended' "$tmp/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian has findings on the package (status $lintian_status)"
