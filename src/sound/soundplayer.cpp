@@ -273,11 +273,11 @@ private:
     void startStream(std::shared_ptr<const Sound> sound)
     {
         const wav::Header &format = sound->format;
-        const pa_sample_spec spec { serverFormat(format.encoding), format.sampleRate,
+        const pa_sample_spec samples { serverFormat(format.encoding), format.sampleRate,
             static_cast<std::uint8_t>(format.channels) };
         pa_channel_map channels;
-        m_pa->pa_channel_map_init_extend(&channels, spec.channels, PA_CHANNEL_MAP_WAVEEX);
-        m_stream = m_pa->pa_stream_new(m_context, "Sound effect", &spec, &channels);
+        m_pa->pa_channel_map_init_extend(&channels, samples.channels, PA_CHANNEL_MAP_WAVEEX);
+        m_stream = m_pa->pa_stream_new(m_context, "Sound effect", &samples, &channels);
         if (!m_stream)
             return;
         m_playing = std::move(sound);
@@ -291,11 +291,11 @@ private:
 
         pa_buffer_attr buffer;
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = static_cast<std::uint32_t>(m_pa->pa_usec_to_bytes(m_targetLatencyUs, &spec));
+        buffer.tlength = static_cast<std::uint32_t>(m_pa->pa_usec_to_bytes(m_targetLatencyUs, &samples));
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
-        m_aheadBytes = std::min(m_pa->pa_usec_to_bytes(aheadUs, &spec), mostAheadBytes);
+        m_aheadBytes = std::min(m_pa->pa_usec_to_bytes(aheadUs, &samples), mostAheadBytes);
         if (m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
             stopStream();
     }

@@ -85,11 +85,11 @@ void MonitorRecording::run()
             break;
         }
         if (state == PA_CONTEXT_READY && !stream) {
-            const pa_sample_spec spec { PA_SAMPLE_S16LE, rate, 1 };
+            const pa_sample_spec samples { PA_SAMPLE_S16LE, rate, 1 };
             pa_buffer_attr buffer {};
             buffer.maxlength = std::uint32_t(-1);
             buffer.fragsize = readFrames * 2;
-            stream = pa_stream_new(context, "monitor", &spec, nullptr);
+            stream = pa_stream_new(context, "monitor", &samples, nullptr);
             pa_stream_set_read_callback(
                 stream, [](pa_stream *s, std::size_t, void *self) { static_cast<MonitorRecording *>(self)->take(s); },
                 this);
