@@ -108,11 +108,11 @@ std::optional<std::int16_t> rangeDraw(float r, double range)
     return vb::toInt16(std::floor(range * static_cast<double>(r)));
 }
 
-double digitTail(float r, qsizetype length)
+double digitTail(float r, qsizetype length) { return digitTail(vb::Random::fractionText(r), length); }
+
+double digitTail(QStringView fractionText, qsizetype length)
 {
-    const QString text = vb::Random::fractionText(r);
-    const QStringView tail = QStringView(text).right(std::max<qsizetype>(length, 0));
-    return std::abs(vb::readLenient(tail));
+    return std::abs(vb::readLenient(fractionText.right(std::max<qsizetype>(length, 0))));
 }
 
 // The texts of the message boxes the drill window shows for ranges it cannot draw from.

@@ -36,6 +36,9 @@ std::optional<std::int16_t> rangeDraw(float r, double range);
 /// read leniently (0.7055475 with length 2 gives 75; the whole text when it is shorter; 0 for length 0).
 double digitTail(float r, qsizetype length);
 
+/// The same, from the fraction's text (vb::Random::fractionText).
+double digitTail(QStringView fractionText, qsizetype length);
+
 /// Why no card can be drawn from the range boxes; each has a message for the child's parent.
 enum class Problem {
     TopNotANumber,

@@ -36,8 +36,13 @@ constexpr std::array<std::uint64_t, 20> powersOfTen = [] {
 
 int clampedLength(int length) { return std::clamp(length, 0, longestLength); }
 
+// The first fraction of 0.1 or more, the first written without leading zeros after the point (z = 0):
+// 2^24 / 10 is not whole.
+constexpr std::uint64_t firstKFromATenth = fractionCount / 10 + 1;
+
 // The first k whose fraction, written without leading zeros after the point (z = 0), has digits N or
-// more: from (N - 1/2) x 2^24 / 10^7 on, and exactly there only when N is even (halves go to even).
+// more: from (N - 1/2) x 2^24 / 10^7 on, and exactly there only when N is even (halves go to even). For
+// N = 10^6 that is a fraction below 0.1, which has a leading zero: those of 10^6 start at a tenth.
 std::uint64_t firstK(std::uint64_t n)
 {
     const std::uint64_t scaled = (2 * n - 1) * halfStep;
@@ -87,7 +92,7 @@ std::vector<std::uint32_t> countIntegerTails(int length)
     // and N mod 10^length as running sums, as N goes up one by one.
     if (length <= 7) {
         const std::uint64_t step = 2 * halfStep; // (2N + 1) x 2^23 grows by 2^24 = 10^7 + 6777216
-        std::uint64_t first = firstK(firstN);
+        std::uint64_t first = firstKFromATenth;
         std::uint64_t quotient = (2 * firstN + 1) * halfStep / endN;
         std::uint64_t remainder = (2 * firstN + 1) * halfStep % endN;
         std::uint64_t residue = firstN % modulus;
@@ -109,7 +114,7 @@ std::vector<std::uint32_t> countIntegerTails(int length)
         }
     }
     // Below 0.1 one by one: fewer than a tenth of the fractions.
-    for (std::uint64_t k = 1; k < firstK(firstN); ++k) {
+    for (std::uint64_t k = 1; k < firstKFromATenth; ++k) {
         const Written w = written(std::uint32_t(k));
         add(stripped(w.n), w.zeros, 1, false);
     }
@@ -247,14 +252,20 @@ const std::vector<std::uint32_t> &integerTailCounts(int length)
 
 Written written(std::uint32_t k)
 {
-    // The fewest leading zeros that leave seven digits from 10^6 up; halves of the last digit to even.
+    // The leading zeros of the fraction itself, as its text counts them before rounding to seven digits
+    // (0.0999999642 is written 0.09999996, not 0.1); halves of the last digit to even, and a rounding
+    // that carries to an eighth digit gives one zero fewer.
     int zeros = 0;
-    while (2 * std::uint64_t(k) * powersOfTen[std::size_t(7 + zeros)] < (2 * firstN - 1) * fractionCount)
+    while (std::uint64_t(k) * powersOfTen[std::size_t(7 + zeros)] < firstN * fractionCount)
         ++zeros;
     const std::uint64_t scaled = std::uint64_t(k) * powersOfTen[std::size_t(7 + zeros)];
     std::uint64_t n = (scaled + halfStep) / fractionCount;
     if (scaled % fractionCount == halfStep && n % 2 == 1)
         --n;
+    if (n == endN) {
+        n = firstN;
+        --zeros;
+    }
     return { std::uint32_t(n), zeros };
 }
 

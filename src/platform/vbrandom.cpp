@@ -1,8 +1,8 @@
 #include "platform/vbrandom.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <string>
 
 namespace vb {
 namespace {
@@ -36,20 +36,32 @@ QString Random::fractionText(float fraction)
     if (fraction == 0)
         return QStringLiteral("0");
     // Seven significant digits, rounded, as d.dddddde-x; then written out in full, so that even the
-    // smallest fractions end in their digits: 5.960464e-08 becomes 0.00000005960464.
-    std::array<char, 32> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(fraction),
-                                      std::chars_format::scientific, 6);
-    const std::string scientific(buffer.data(), result.ptr);
-    const std::size_t e = scientific.find('e');
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
-    const int exponent = std::stoi(scientific.substr(e + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    // smallest fractions end in their digits: 5.960464e-08 becomes 0.00000005960464. Built in place: the
+    // division draw writes thousands of these for one card.
+    std::array<char, 32> scientific {};
+    const auto result = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+        static_cast<double>(fraction), std::chars_format::scientific, 6);
+    const char *const e = std::find(scientific.data(), result.ptr, 'e');
+    const char *exponentText = e + 1;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, result.ptr, exponent);
     if (exponent >= 0) // rounded up to 1
         return QStringLiteral("1");
-    const std::string text = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+
+    std::array<char, 32> text {};
+    std::size_t length = 0;
+    text[length++] = '0';
+    text[length++] = '.';
+    for (int zero = 1; zero < -exponent; ++zero)
+        text[length++] = '0';
+    text[length++] = scientific[0];
+    for (const char *digit = scientific.data() + 2; digit < e; ++digit)
+        text[length++] = *digit;
+    while (text[length - 1] == '0')
+        --length; // trailing zeros dropped; the first digit is never 0
+    return QString::fromLatin1(text.data(), qsizetype(length));
 }
 
 } // namespace vb

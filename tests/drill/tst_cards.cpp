@@ -110,6 +110,53 @@ std::set<Pair> divisionsDrawn(const QString &top, const QString &bottom, int cou
     return pairs;
 }
 
+// The tails of every fraction's own text, read as a digit-tail draw reads them, for lengths 1 to 4: how
+// many read as each whole number up to 32767, and how many as a fraction above 0.5 (which rounds to 1
+// as a card's number). Counted once, in one pass over the 2^24 texts.
+struct TextTails
+{
+    static constexpr int longest = 4;
+    std::array<std::vector<std::uint32_t>, longest + 1> whole;
+    std::array<std::uint64_t, longest + 1> aboveHalf {};
+};
+
+const TextTails &tailsOfEveryText()
+{
+    static const TextTails tails = [] {
+        TextTails counted;
+        for (auto &counts : counted.whole)
+            counts.assign(32768, 0);
+        // The tails depend on a text's last four characters (digits and the point) alone: each ending is
+        // read once, by the digit-tail draw itself, and its readings kept.
+        constexpr int symbols = 11, endings = symbols * symbols * symbols * symbols;
+        std::vector<std::array<double, TextTails::longest + 1>> readings(std::size_t(5 * endings));
+        std::vector<bool> known(readings.size(), false);
+        for (std::uint32_t k = 1; k < (1u << 24); ++k) {
+            const QString text = vb::Random::fractionText(float(k) / 16777216.0f);
+            const QStringView ending = QStringView(text).right(TextTails::longest);
+            std::size_t key = std::size_t(ending.size());
+            for (const QChar c : ending)
+                key = key * symbols + (c == u'.' ? 10 : std::size_t(c.unicode() - u'0'));
+            if (!known[key]) {
+                for (int length = 1; length <= TextTails::longest; ++length)
+                    readings[key][std::size_t(length)] = cards::digitTail(ending, length);
+                known[key] = true;
+            }
+            for (int length = 1; length <= TextTails::longest; ++length) {
+                const double value = readings[key][std::size_t(length)];
+                if (value != std::floor(value)) {
+                    if (value > 0.5)
+                        ++counted.aboveHalf[std::size_t(length)];
+                } else if (value >= 1 && value <= 32767) {
+                    ++counted.whole[std::size_t(length)][std::size_t(value)];
+                }
+            }
+        }
+        return counted;
+    }();
+    return tails;
+}
+
 QString show(const std::set<Pair> &pairs)
 {
     QStringList list;
@@ -152,6 +199,8 @@ private Q_SLOTS:
     void directOrderedDrawGivesEachPairItsChance();
     void fractionsAreWrittenAsTheirText();
     void digitTailCountsMatchEveryFraction();
+    void directDrawCountsTheTailsOfEveryText_data();
+    void directDrawCountsTheTailsOfEveryText();
     void directDivisionDrawMatchesRedrawing();
     void directDivisionDrawGivesEachKindItsChance_data();
     void directDivisionDrawGivesEachKindItsChance();
@@ -644,18 +693,23 @@ void TestCards::directOrderedDrawGivesEachPairItsChance()
 void TestCards::fractionsAreWrittenAsTheirText()
 {
     // The digits the counting rests on are those of the fraction's text, halves to even included: every
-    // fraction that is a multiple of 2^-16 (among them all the halves) and a sample of the rest.
-    for (std::uint32_t k = 1; k < (1u << 24); k += (k % 256 == 0 ? 1 : 256 - k % 256)) {
-        for (const std::uint32_t each : { k, k + 97 }) {
-            if (each >= (1u << 24))
-                continue;
-            const digittails::Written w = digittails::written(each);
-            const QString text = vb::Random::fractionText(float(each) / 16777216.0f);
-            QString digits = QString::number(w.n);
-            while (digits.endsWith(u'0'))
-                digits.chop(1);
-            QCOMPARE(text, QStringLiteral("0.") + QString(w.zeros, u'0') + digits);
-        }
+    // fraction that is a multiple of 2^-16 (among them all the halves), a sample of the rest, and the two
+    // fractions on either side of each power of ten, where the text gains a leading zero (0.09999996).
+    std::vector<std::uint32_t> fractions;
+    for (std::uint32_t k = 1; k < (1u << 24); k += (k % 256 == 0 ? 1 : 256 - k % 256))
+        fractions.insert(fractions.end(), { k, k + 97 });
+    for (std::uint32_t below = (1u << 24) / 10; below > 0; below /= 10)
+        fractions.insert(fractions.end(), { below, below + 1 });
+    for (const std::uint32_t k : fractions) {
+        if (k >= (1u << 24))
+            continue;
+        const digittails::Written w = digittails::written(k);
+        const QString text = vb::Random::fractionText(float(k) / 16777216.0f);
+        QString digits = QString::number(w.n);
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        QVERIFY2(text == QStringLiteral("0.") + QString(w.zeros, u'0') + digits,
+            qPrintable(QStringLiteral("k = %1 is written %2").arg(k).arg(text)));
     }
 }
 
@@ -710,6 +764,30 @@ void TestCards::digitTailCountsMatchEveryFraction()
         QVERIFY2(digittails::orderedFractionPairs(lengths[top], lengths[bottom]) == ordered,
             qPrintable(QStringLiteral("lengths %1 and %2").arg(lengths[top]).arg(lengths[bottom])));
     }
+}
+
+void TestCards::directDrawCountsTheTailsOfEveryText_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length = 1; length <= TextTails::longest; ++length)
+        QTest::addRow("length %d", length) << length;
+}
+
+void TestCards::directDrawCountsTheTailsOfEveryText()
+{
+    // The direct division draw gives each card the chance the digit-tail draws give it only if it counts
+    // the tails of every fraction as the fraction's own text has them.
+    QFETCH(int, length);
+    const TextTails &read = tailsOfEveryText();
+    for (int value = 1; value <= 32767; ++value) {
+        const std::uint32_t counted = read.whole[std::size_t(length)][std::size_t(value)];
+        QVERIFY2(digittails::integerTails(length, value) == counted,
+            qPrintable(QStringLiteral("tail %1: counted %2, the texts have %3")
+                           .arg(value)
+                           .arg(digittails::integerTails(length, value))
+                           .arg(counted)));
+    }
+    QCOMPARE(digittails::fractionsAboveHalf(length), read.aboveHalf[std::size_t(length)]);
 }
 
 void TestCards::directDivisionDrawMatchesRedrawing()

@@ -105,6 +105,8 @@ void TestVbRandom::fractionText_data()
     QTest::addRow("a half") << 0.5f << QStringLiteral("0.5");
     QTest::addRow("zero") << 0.0f << QStringLiteral("0");
     QTest::addRow("a tenth has no float tail") << 0.1f << QStringLiteral("0.1");
+    QTest::addRow("just below a tenth keeps its leading zero")
+        << 1677721.0f / 16777216.0f << QStringLiteral("0.09999996");
     QTest::addRow("rounded to seven digits") << 0.123456789f << QStringLiteral("0.1234568");
     QTest::addRow("trailing zeros dropped") << 0.25f << QStringLiteral("0.25");
     QTest::addRow("zero after the point kept inside") << 0.0705547f << QStringLiteral("0.0705547");
