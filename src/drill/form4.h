@@ -83,7 +83,7 @@ private:
     // Cards (form4_cards.cpp).
     void StartFlash();
     std::optional<cards::Card> drawCard();
-    void showCard(const cards::Card &card);
+    void blankCard();
     void switchCountdown();
     cards::Draw GenerateDivision();
     void Condition();
@@ -102,7 +102,6 @@ private:
     void btnEnter_Click();
     void btnNext_Click();
     void btnStartNext_Click();
-    bool answerAndDrawNext();
     void showPauseAndNextCard();
     void resumeCountdownForAnswer();
 
@@ -170,6 +169,10 @@ private:
     }
     /// The correct answer as the answer card and the verdict show it.
     QString correctAnswerText() const;
+
+    /// True from a card the ranges refused until the next card is drawn: the blank card left up is no card
+    /// to score, whatever numbers the last card had.
+    bool m_cardRefused = false;
 
     vb::Random m_random;
     bool m_makerDoubleClicked = false; // the next release on the maker label ends a double-click

@@ -1,7 +1,6 @@
 // Entering and checking answers: the keypad, the Enter key, the three submit buttons, the feedback
 // message and the counters.
 #include "drill/form4.h"
-#include "drill/testpoints.h"
 #include "platform/vbnumber.h"
 #include "platform/vbtimer.h"
 #include "sound/module1.h"
@@ -48,8 +47,9 @@ void Form4::readTypedAnswer()
 
 void Form4::CheckAnswer()
 {
-    // Score only the card that was drawn: boxes emptied by Clear or Stop no longer show it.
-    const bool sameCard = vb::readLenient(txtlblNumber1->text()) == TopNumber
+    // Score only the card that was drawn: boxes emptied by Clear or Stop, or blanked for a card the
+    // ranges then refused, no longer show it.
+    const bool sameCard = !m_cardRefused && vb::readLenient(txtlblNumber1->text()) == TopNumber
         && vb::readLenient(txtlblNumber2->text()) == BottomNumber;
     if (sameCard) {
         Condition();
@@ -95,23 +95,8 @@ void Form4::txtAnswer_KeyPress(std::int16_t keyAscii)
         return;
     vb::setEnabled(Timer3, true);
     readTypedAnswer();
-    answerAndDrawNext();
-}
-
-bool Form4::answerAndDrawNext()
-{
-    // The next card is drawn before the answer is scored: ranges that give none are refused first, and the
-    // card on display stays up, unscored, to be answered once they are mended. Scored, it goes.
-    const bool scoredFirst = testpoints::faulty(testpoints::Fault::ScoreBeforeRefusal);
-    if (scoredFirst)
-        CheckAnswer();
-    const auto next = drawCard();
-    if (!next)
-        return false;
-    if (!scoredFirst)
-        CheckAnswer();
-    showCard(*next);
-    return true;
+    CheckAnswer();
+    StartFlash();
 }
 
 void Form4::showPauseAndNextCard()
@@ -133,15 +118,17 @@ void Form4::btnEnter_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    answerAndDrawNext();
+    CheckAnswer();
+    StartFlash();
 }
 
 void Form4::btnNext_Click()
 {
     showPauseAndNextCard();
     resumeCountdownForAnswer();
-    if (answerAndDrawNext())
-        Condition(); // the answer of the card just drawn
+    CheckAnswer();
+    StartFlash();
+    Condition(); // the answer of the card just drawn
 }
 
 void Form4::btnStartNext_Click()
@@ -154,6 +141,7 @@ void Form4::btnStartNext_Click()
     txtlblAnswerMessage->setText(QString());
     txtlblAnswerMessage->setVisible(false);
     resumeCountdownForAnswer();
-    if (answerAndDrawNext())
-        Condition(); // the answer of the card just drawn
+    CheckAnswer();
+    StartFlash();
+    Condition(); // the answer of the card just drawn
 }

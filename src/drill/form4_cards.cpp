@@ -55,46 +55,6 @@ void Form4::applyTheme(const themes::Theme &theme)
 
 void Form4::StartFlash()
 {
-    if (const auto card = drawCard())
-        showCard(*card);
-}
-
-std::optional<cards::Card> Form4::drawCard()
-{
-    // The new card is drawn before anything changes: ranges that cannot give one leave the window as it
-    // was, and a message tells the child's parent what to change.
-    const cards::Operation op = selectedOperation();
-    std::optional<cards::Problem> problem = cards::checkRanges(op, txtNumber1->text(), txtNumber2->text());
-    std::optional<cards::Card> card;
-    if (!problem) {
-        const cards::Draw draw = op == cards::Operation::Division
-            ? GenerateDivision()
-            : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(), m_random);
-        card = draw.card;
-        if (!card)
-            problem = draw.problem;
-    }
-    if (problem) {
-        // The countdown is held while the message is up, as at the end of a timed game, and then switched
-        // as for any card asked for.
-        if (!testpoints::faulty(testpoints::Fault::CountdownUnderRefusal))
-            vb::setEnabled(Timer3, false);
-        platform::messageBox(this, cards::problemCaption(), cards::problemText(*problem));
-        if (!testpoints::faulty(testpoints::Fault::RefusalSkipsCountdownSwitch))
-            switchCountdown();
-        testpoints::askedForCard(*this, false);
-    }
-    return card;
-}
-
-void Form4::switchCountdown()
-{
-    // The countdown runs unless its box reads 0.
-    vb::setEnabled(Timer3, vb::readLenient(txtCountDown->text()) != 0);
-}
-
-void Form4::showCard(const cards::Card &card)
-{
     switchCountdown();
 
     // The card on display becomes the previous card, shown or not.
@@ -121,22 +81,74 @@ void Form4::showCard(const cards::Card &card)
         }
     }
 
-    // A blank card; digits typed next follow the blank left in the answer box.
+    // A blank card; digits typed next follow the blank left in the answer box. Ranges that give no new
+    // card leave it blank, so the card just scored cannot be scored again.
+    const bool blankFirst = !testpoints::faulty(testpoints::Fault::RefusalKeepsCard);
+    if (blankFirst)
+        blankCard();
+    const auto card = drawCard();
+    if (!card)
+        return;
+    if (!blankFirst)
+        blankCard();
+
+    applyTheme(themes::of(selectedOperation()));
+    txtlblNumber1->setText(card->topText);
+    TopNumber = card->top;
+    txtlblNumber2->setText(card->bottomText);
+    BottomNumber = card->bottom;
+    if (card->answer) {
+        CorrectAnswer = *card->answer;
+        m_answerBeyond16Bits.reset();
+    }
+    m_cardRefused = false;
+    announceCard();
+    testpoints::askedForCard(*this, true);
+}
+
+void Form4::blankCard()
+{
     txtlblNumber1->setText(QStringLiteral(" "));
     txtlblNumber2->setText(QStringLiteral(" "));
     txtAnswer->setText(QStringLiteral(" "));
+}
 
-    applyTheme(themes::of(selectedOperation()));
-    txtlblNumber1->setText(card.topText);
-    TopNumber = card.top;
-    txtlblNumber2->setText(card.bottomText);
-    BottomNumber = card.bottom;
-    if (card.answer) {
-        CorrectAnswer = *card.answer;
-        m_answerBeyond16Bits.reset();
+std::optional<cards::Card> Form4::drawCard()
+{
+    // The new numbers are drawn before any of them is shown: ranges that cannot give a card leave the
+    // blank card, and a message tells the child's parent what to change.
+    const cards::Operation op = selectedOperation();
+    std::optional<cards::Problem> problem = cards::checkRanges(op, txtNumber1->text(), txtNumber2->text());
+    std::optional<cards::Card> card;
+    if (!problem) {
+        const cards::Draw draw = op == cards::Operation::Division
+            ? GenerateDivision()
+            : cards::drawPair(op, txtNumber1->text(), txtNumber2->text(), m_random);
+        card = draw.card;
+        if (!card)
+            problem = draw.problem;
     }
-    announceCard();
-    testpoints::askedForCard(*this, true);
+    if (problem) {
+        // No card is on display until one is drawn: a blank card reads 0 and 0, which a card of 0 and 0
+        // would otherwise pass for.
+        if (!testpoints::faulty(testpoints::Fault::RefusalKeepsCard))
+            m_cardRefused = true;
+        // The countdown is held while the message is up, as at the end of a timed game, and then switched
+        // as for any card asked for.
+        if (!testpoints::faulty(testpoints::Fault::CountdownUnderRefusal))
+            vb::setEnabled(Timer3, false);
+        platform::messageBox(this, cards::problemCaption(), cards::problemText(*problem));
+        if (!testpoints::faulty(testpoints::Fault::RefusalSkipsCountdownSwitch))
+            switchCountdown();
+        testpoints::askedForCard(*this, false);
+    }
+    return card;
+}
+
+void Form4::switchCountdown()
+{
+    // The countdown runs unless its box reads 0.
+    vb::setEnabled(Timer3, vb::readLenient(txtCountDown->text()) != 0);
 }
 
 cards::Draw Form4::GenerateDivision()

@@ -16,7 +16,7 @@ enum class Fault {
     None,
     CountdownUnderRefusal, // a refused card leaves the countdown running under its message
     RefusalSkipsCountdownSwitch, // a refused card leaves the countdown held after its message
-    ScoreBeforeRefusal, // a submit scores the answer before the next card is drawn or refused
+    RefusalKeepsCard, // a refused card leaves the card on display, to be scored at every submit
     ShortestCountdownText, // the countdown written with its shortest text, binary noise and all
     RewardDespiteWrong, // the end of a timed game takes wrong answers for none
     SiteOnEveryRelease, // the release that ends a double-click on the maker label opens the site

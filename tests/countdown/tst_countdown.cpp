@@ -1,5 +1,6 @@
 // The timed game of the drill window: the countdown and its end, and Start, Stop, Pause, Play, New Game
 // and Clear.
+#include "drill/cards.h"
 #include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
@@ -66,8 +67,9 @@ private Q_SLOTS:
     void newGame_data();
     void newGame();
     void pauseKeepsRemainingTimeUntilPlay();
-    void refusedRangesHoldTheCountdownAndScoreNothing_data();
-    void refusedRangesHoldTheCountdownAndScoreNothing();
+    void refusedCardScoresTheAnswerOnce_data();
+    void refusedCardScoresTheAnswerOnce();
+    void refusedCardAfterACardOfZeroAndZeroScoresNothingAgain();
 
 private:
     /// Delivers one tick of the countdown timer; false (and no tick) when the timer is off.
@@ -541,72 +543,134 @@ void TestCountdown::pauseKeepsRemainingTimeUntilPlay()
     QCOMPARE(text(m_drill->form, "txtCountDown"), QStringLiteral("28"));
 }
 
-void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing_data()
+void TestCountdown::refusedCardScoresTheAnswerOnce_data()
 {
     QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("countdown");
-    for (const char *way :
-        { "Enter key", "btnEnter", "btnNext", "btnStartNext", "btnStart", "Enter in the countdown box" }) {
-        QTest::addRow("%s, countdown running", way) << QString::fromLatin1(way) << QStringLiteral("3");
-        QTest::addRow("%s, countdown still at 0", way) << QString::fromLatin1(way) << QStringLiteral("0");
+    // The four ways of submitting an answer, each with every kind of range that gives no next card.
+    for (const char *way : { "Enter key", "btnEnter", "btnNext", "btnStartNext" }) {
+        for (const char *refusal :
+            { "letters in the top range", "bottom above 32767", "products beyond 16 bits", "division top 2" })
+            QTest::addRow("%s, %s", way, refusal)
+                << QString::fromLatin1(way) << QString::fromLatin1(refusal) << QStringLiteral("3");
+        QTest::addRow("%s, countdown still at 0", way)
+            << QString::fromLatin1(way) << QStringLiteral("letters in the top range") << QStringLiteral("0");
+    }
+    // Asking for a card without submitting an answer: no verdict, the countdown held all the same.
+    for (const char *way : { "btnStart", "Enter in the countdown box" }) {
+        QTest::addRow("%s, countdown running", way)
+            << QString::fromLatin1(way) << QStringLiteral("letters in the top range") << QStringLiteral("3");
+        QTest::addRow("%s, countdown still at 0", way)
+            << QString::fromLatin1(way) << QStringLiteral("letters in the top range") << QStringLiteral("0");
     }
     // With the reward game off New Game clears to a countdown of 0; Division keeps the ranges.
-    QTest::addRow("btnNewGame, reward game off") << QStringLiteral("btnNewGame") << QStringLiteral("0");
+    QTest::addRow("btnNewGame, reward game off")
+        << QStringLiteral("btnNewGame") << QStringLiteral("division top 2") << QStringLiteral("0");
 }
 
-void TestCountdown::refusedRangesHoldTheCountdownAndScoreNothing()
+void TestCountdown::refusedCardScoresTheAnswerOnce()
 {
     QFETCH(QString, way);
+    QFETCH(QString, refusal);
     QFETCH(QString, countdown);
     const bool submits = way != u"btnStart" && way != u"btnNewGame" && !way.startsWith(u"Enter in");
+    Form4 *form = m_drill->form;
+    const auto askForCard = [&] {
+        if (way == u"Enter in the countdown box")
+            QTest::keyClick(child<QLineEdit>(form, "txtCountDown"), Qt::Key_Return);
+        else
+            m_drill->submit(way);
+    };
 
-    // A card on display, answered right but not yet submitted; then a range that gives no card.
-    if (way == u"btnNewGame") {
-        choose(m_drill->form, "mnuGameOff");
-        selectOperation("rbtnDivision");
-    }
-    setText(m_drill->form, "txtCountDown", countdown);
-    click(m_drill->form, "btnStart");
-    QCOMPARE(countdownRunning(m_drill->form), countdown != u"0");
-    QTest::keyClicks(
-        child<QLineEdit>(m_drill->form, "txtAnswer"), QString::number(m_drill->form->CorrectAnswer));
-    const QString range = way == u"btnNewGame" ? QStringLiteral("2") : QStringLiteral("abc");
-    setText(m_drill->form, "txtNumber1", range);
+    // A card on display with the previous-card panel shown; then a range that gives no next card, and
+    // the right answer to the card typed.
+    if (way == u"btnNewGame")
+        choose(form, "mnuGameOff");
+    click(form, "btnShowPreviousCard");
+    const QString ranges
+        = refusal == u"products beyond 16 bits" ? QStringLiteral("300") : QStringLiteral("10");
+    m_drill->start(refusal == u"division top 2" ? "rbtnDivision" : "rbtnAddition", ranges, ranges, countdown);
+    QCOMPARE(countdownRunning(form), countdown != u"0");
+    const QString top = text(form, "txtlblNumber1");
+    const QString bottom = text(form, "txtlblNumber2");
+    if (refusal == u"letters in the top range")
+        setText(form, "txtNumber1", QStringLiteral("abc"));
+    else if (refusal == u"bottom above 32767")
+        setText(form, "txtNumber2", QStringLiteral("99999"));
+    else if (refusal == u"products beyond 16 bits") // 299 x 299 passes 32767; the card answered as a product
+        m_drill->select("rbtnMultiplication");
+    else
+        setText(form, "txtNumber1", QStringLiteral("2"));
+    const double rightAnswer = refusal == u"products beyond 16 bits"
+        ? double(form->TopNumber) * form->BottomNumber
+        : *cards::exactAnswerOf(
+            refusal == u"division top 2" ? cards::Operation::Division : cards::Operation::Addition,
+            form->TopNumber, form->BottomNumber);
+    m_drill->type(vb::numberText(rightAnswer));
 
     QList<bool> runningAtBox;
-    m_drill->boxes.onShown = [&](QMessageBox *) { runningAtBox << countdownRunning(m_drill->form); };
-    for (int i = 0; i < 3; ++i) {
-        if (way == u"Enter key")
-            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtAnswer"), Qt::Key_Return);
-        else if (way.startsWith(u"Enter in"))
-            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtCountDown"), Qt::Key_Return);
-        else
-            click(m_drill->form, qPrintable(way));
+    m_drill->boxes.onShown = [&](QMessageBox *) { runningAtBox << countdownRunning(form); };
+    askForCard();
+
+    // Refused, after the answer was scored: the countdown held under the box, then switched by the box.
+    QCOMPARE(m_drill->boxes.captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
+    QCOMPARE(runningAtBox, QList<bool> { false });
+    QCOMPARE(countdownRunning(form), way.startsWith(u"Enter in") || countdown != u"0");
+    if (way != u"btnNewGame") {
+        // The card blanked and copied into the previous card, as for any card asked for.
+        QCOMPARE(text(form, "txtlblNumber1"), QStringLiteral(" "));
+        QCOMPARE(text(form, "txtlblNumber2"), QStringLiteral(" "));
+        QCOMPARE(text(form, "txtAnswer"), QStringLiteral(" "));
+        QCOMPARE(text(form, "txtlblPreviousNumber1"), top);
+        QCOMPARE(text(form, "txtlblPreviousNumber2"), bottom);
     }
-
-    // Three refusals, each with the countdown held while its box is up.
-    QCOMPARE(m_drill->boxes.captions(), QStringList(3, QStringLiteral("Zorbly Math Flashcards 1.0")));
-    QCOMPARE(runningAtBox, QList<bool>(3, false));
-    // Then switched as any card would switch it; the Enter key of the countdown box sets it on after.
-    QCOMPARE(countdownRunning(m_drill->form), way.startsWith(u"Enter in") || countdown != u"0");
-    // The card on display is not scored while no next card can come, however often it is submitted.
-    QCOMPARE(Module1::RightCount, 0);
-    QCOMPARE(m_drill->form->WrongCount, 0);
-    if (way != u"btnNewGame")
-        QCOMPARE(text(m_drill->form, "txtlblNumber1"), vb::numberText(m_drill->form->TopNumber));
-
-    // Mended, the card is scored once and the next one comes.
-    setText(m_drill->form, "txtNumber1", QStringLiteral("10"));
-    m_drill->boxes.onShown = nullptr;
     if (submits) {
-        if (way == u"Enter key")
-            QTest::keyClick(child<QLineEdit>(m_drill->form, "txtAnswer"), Qt::Key_Return);
-        else
-            click(m_drill->form, qPrintable(way));
+        // The answer scored, sounded, counted and shown, with its verdict on the previous card.
         QCOMPARE(Module1::RightCount, 1);
-        QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
+        QCOMPARE(form->WrongCount, 0);
+        QCOMPARE(m_drill->host.sounds, QStringList { QStringLiteral("/opt/zorbly/tada.wav") });
+        QCOMPARE(text(form, "txtMessage"), QStringLiteral("Good job..you got it right!!"));
+        QCOMPARE(text(form, "txtlblRight"), QStringLiteral("RIGHT  1"));
+        QCOMPARE(text(form, "txtlblWrong"), QStringLiteral("WRONG  0"));
+        QCOMPARE(text(form, "txtlblPreviousAnswer"), vb::numberText(rightAnswer));
+        QCOMPARE(text(form, "txtlblAnswerMessage"), QStringLiteral("You were right!"));
+    } else {
+        QCOMPARE(Module1::RightCount + form->WrongCount, 0);
     }
+
+    // Asked again before the ranges are mended: refused again, and the blank card scores nothing.
+    askForCard();
+    askForCard();
     QCOMPARE(m_drill->boxes.boxes.size(), 3);
+    QCOMPARE(runningAtBox, QList<bool>(3, false));
+    QCOMPARE(Module1::RightCount, submits ? 1 : 0);
+    QCOMPARE(form->WrongCount, 0);
+    QCOMPARE(m_drill->host.sounds.size(), submits ? 1 : 0);
+
+    // Mended, the next card comes, and the blank card is still not scored.
+    setText(form, "txtNumber1", QStringLiteral("10"));
+    setText(form, "txtNumber2", QStringLiteral("10"));
+    m_drill->boxes.onShown = nullptr;
+    askForCard();
+    QCOMPARE(m_drill->boxes.boxes.size(), 3);
+    QCOMPARE(Module1::RightCount + form->WrongCount, submits ? 1 : 0);
+    QVERIFY(text(form, "txtlblNumber1") != u" ");
+}
+
+void TestCountdown::refusedCardAfterACardOfZeroAndZeroScoresNothingAgain()
+{
+    // A blank card reads 0 and 0: after a card of 0 + 0 only the refusal tells it from that card.
+    Form4 *form = m_drill->form;
+    m_drill->start("rbtnAddition", QStringLiteral("1"), QStringLiteral("1"));
+    QCOMPARE(form->TopNumber, 0);
+    QCOMPARE(form->BottomNumber, 0);
+    setText(form, "txtNumber1", QStringLiteral("abc"));
+    for (int i = 0; i < 3; ++i)
+        m_drill->submit(QStringLiteral("btnEnter"));
+    QCOMPARE(m_drill->boxes.boxes.size(), 3);
+    QCOMPARE(Module1::RightCount, 1);
+    QCOMPARE(text(form, "txtlblRight"), QStringLiteral("RIGHT  1"));
 }
 
 QTEST_MAIN(TestCountdown)

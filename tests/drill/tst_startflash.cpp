@@ -67,8 +67,8 @@ private Q_SLOTS:
     void conditionUsesOperationSelectedNow();
     void answerBeyond16BitsNeverCountsRight();
     void loadReseedsFromTheClock();
-    void rangesWithoutACardLeaveTheWindowAlone_data();
-    void rangesWithoutACardLeaveTheWindowAlone();
+    void rangesWithoutACardBlankTheCardOnly_data();
+    void rangesWithoutACardBlankTheCardOnly();
 
 private:
     Form4 &window() { return *m_drill->form; }
@@ -566,7 +566,7 @@ void TestStartFlash::loadReseedsFromTheClock()
     QVERIFY(secondCards != firstCards);
 }
 
-void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone_data()
+void TestStartFlash::rangesWithoutACardBlankTheCardOnly_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("top");
@@ -592,7 +592,7 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone_data()
     row("division top above 32767", "rbtnDivision", "40000", "10", Problem::TopTooLarge);
 }
 
-void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
+void TestStartFlash::rangesWithoutACardBlankTheCardOnly()
 {
     QFETCH(QString, operation);
     QFETCH(QString, top);
@@ -614,15 +614,32 @@ void TestStartFlash::rangesWithoutACardLeaveTheWindowAlone()
     choose(qPrintable(operation));
     setText(m_drill->form, "txtNumber1", top);
     setText(m_drill->form, "txtNumber2", bottom);
+    m_drill->type(QStringLiteral("7"));
     const QStringList before = snapshot();
 
     start();
     QCOMPARE(m_drill->boxes.captions(), QStringList { QStringLiteral("Zorbly Math Flashcards 1.0") });
     QCOMPARE(m_drill->boxes.texts(), QStringList { cards::problemText(problem) });
-    // Nothing changes but the countdown switch, which every card asked for applies: 30 runs.
-    QStringList after = before;
-    after.replaceInStrings(QStringLiteral("Timer3 0"), QStringLiteral("Timer3 1"));
-    QCOMPARE(snapshot(), after);
+    // Only the steps before the draw: the countdown switch (30 runs), the card copied into the previous
+    // card with the verdict on the last answer, and the card blanked. No theme, operator or numbers.
+    QStringList changedControls;
+    for (const QString &line : snapshot()) {
+        if (!before.contains(line))
+            changedControls << line.section(u' ', 0, 0);
+    }
+    changedControls.sort();
+    QCOMPARE(changedControls,
+        QStringLiteral("PictureBox1 PictureBox2 Timer1 txtAnswer txtlblAnswerMessage txtlblNumber1 "
+                       "txtlblNumber2 txtlblPreviousAnswer txtlblPreviousNumber1 txtlblPreviousNumber2 "
+                       "txtlblPreviousOperator")
+            .split(u' '));
+    QVERIFY(timer3()->isActive());
+    for (const char *name : { "txtlblNumber1", "txtlblNumber2", "txtAnswer" })
+        QCOMPARE(text(m_drill->form, name), QStringLiteral(" "));
+    QCOMPARE(text(m_drill->form, "txtlblPreviousAnswer"), QStringLiteral("5"));
+    QVERIFY(hidden(m_drill->form, "PictureBox1"));
+    QVERIFY(!hidden(m_drill->form, "PictureBox2"));
+    QCOMPARE(text(m_drill->form, "txtlblAnswerMessage"), QStringLiteral("The Correct Answer was:  12"));
 
     // Ranges that give cards draw one at once.
     setText(m_drill->form, "txtNumber1", QStringLiteral("10"));

@@ -806,7 +806,7 @@ namespace {
 const std::pair<const char *, testpoints::Fault> programFaults[] = {
     { "countdown-under-refusal", testpoints::Fault::CountdownUnderRefusal },
     { "refusal-skips-countdown-switch", testpoints::Fault::RefusalSkipsCountdownSwitch },
-    { "score-before-refusal", testpoints::Fault::ScoreBeforeRefusal },
+    { "refusal-keeps-card", testpoints::Fault::RefusalKeepsCard },
     { "shortest-countdown-text", testpoints::Fault::ShortestCountdownText },
     { "reward-despite-wrong", testpoints::Fault::RewardDespiteWrong },
     { "site-on-every-release", testpoints::Fault::SiteOnEveryRelease },
@@ -886,7 +886,7 @@ Exerciser::Step Exerciser::faultScenario(const QString &name, bool withFault)
                 typeOver(box("txtCountDown"), QStringLiteral("3"));
                 typeOver(box("txtNumber1"), QStringLiteral("abc"));
                 press("btnStart");
-            } else if (name == u"score-before-refusal") {
+            } else if (name == u"refusal-keeps-card") {
                 // A right answer submitted twice while the bottom range gives no card.
                 typeOver(box("txtCountDown"), QStringLiteral("0"));
                 press("btnStart");
