@@ -24,6 +24,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using pulsekit::MonitorRecording;
 
@@ -74,11 +77,11 @@ std::vector<double> lateness(const MonitorRecording &recording, const std::vecto
     return late;
 }
 
-void printLateness(const char *what, const std::vector<double> &late, std::size_t asked)
+void printLateness(const char *what, const std::vector<double> &late, std::size_t asked, const char *seen = "heard")
 {
-    std::printf("  %-44s median %6.1f ms  p95 %6.1f ms  worst %6.1f ms  (%zu of %zu heard)\n", what,
+    std::printf("  %-44s median %6.1f ms  p95 %6.1f ms  worst %6.1f ms  (%zu of %zu %s)\n", what,
         measure::percentile(late, 0.5), measure::percentile(late, 0.95), measure::percentile(late, 1.0), late.size(),
-        asked);
+        asked, seen);
 }
 
 /// Two processes that keep both cores busy while they live.
@@ -102,7 +105,40 @@ struct BusyCores
     }
 };
 
-std::vector<double> keyToSound(int presses, const std::vector<float> &tada, const std::vector<float> &uhoh)
+/// The operation and range boxes a key-to-sound run answers cards from. With `drawnAs`, each card is drawn
+/// by Start under that operation and answered under `operation`, whose next card then comes.
+struct Drill
+{
+    const char *operation = "rbtnAddition";
+    QString top = QStringLiteral("10");
+    QString bottom = QStringLiteral("10");
+    const char *drawnAs = nullptr;
+};
+
+/// The program's own host, which also notes when the window asks it for a sound.
+class TimedHost : public platform::Host
+{
+public:
+    platform::QtHost host;
+    std::optional<measure::Clock::time_point> asked;
+
+    QString programFolder() const override { return host.programFolder(); }
+    std::uint64_t clockSeed() override { return host.clockSeed(); }
+    void playSound(const QString &path) override
+    {
+        asked = measure::Clock::now();
+        host.playSound(path);
+    }
+    void openUrl(const QUrl &url) override { host.openUrl(url); }
+    bool keyPressed(platform::ArrowKey key) override { return host.keyPressed(key); }
+    void forgetKeyPresses() override { host.forgetKeyPresses(); }
+    void endProgram() override { host.endProgram(); }
+};
+
+/// Milliseconds from each Enter to the sound of its verdict in the sink; `toCall` gets those from each
+/// Enter to the window's call for the sound, which the window's own work alone delays.
+std::vector<double> keyToSound(int presses, const std::vector<float> &tada, const std::vector<float> &uhoh,
+    const Drill &drill = {}, std::vector<double> *toCall = nullptr)
 {
     MonitorRecording recording;
     QString error;
@@ -110,17 +146,33 @@ std::vector<double> keyToSound(int presses, const std::vector<float> &tada, cons
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return {};
     }
-    platform::QtHost host;
+    TimedHost host;
     platform::setHost(&host);
     std::vector<double> calls;
     {
         Form4 window;
         window.show();
         auto *answer = window.findChild<QLineEdit *>(QStringLiteral("txtAnswer"));
+        const auto select = [&](const char *operation) {
+            window.findChild<QRadioButton *>(QLatin1String(operation))->setChecked(true);
+        };
+        select(drill.operation);
+        window.findChild<QLineEdit *>(QStringLiteral("txtNumber1"))->setText(drill.top);
+        window.findChild<QLineEdit *>(QStringLiteral("txtNumber2"))->setText(drill.bottom);
+        window.findChild<QLineEdit *>(QStringLiteral("txtCountDown"))->setText(QStringLiteral("0"));
         QTest::qWait(2300); // the host has its player connect a little after start
         for (int i = 0; i < presses; ++i) {
+            if (drill.drawnAs) {
+                select(drill.drawnAs);
+                QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+                select(drill.operation);
+            }
             calls.push_back(MonitorRecording::now());
+            const auto pressed = measure::Clock::now();
+            host.asked.reset();
             QTest::keyClick(answer, Qt::Key_Return);
+            if (toCall && host.asked)
+                toCall->push_back(std::chrono::duration<double, std::milli>(*host.asked - pressed).count());
             QThread::msleep(900);
         }
     }
@@ -209,6 +261,15 @@ bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
         loaded = keyToSound(presses, tada, uhoh);
     }
     printLateness("both cores busy", loaded, std::size_t(presses));
+    // A card answered with Division chosen, whose next card comes from division ranges that give few
+    // cards: 5,000 digit-tail draws before one is drawn directly, the longest a card takes to draw. The
+    // cards of these ranges are fractions, whose boxes never read as the numbers drawn: each card answered
+    // is drawn as an addition card first.
+    const Drill fewCards { "rbtnDivision", QStringLiteral("      9"), QStringLiteral("1.0"), "rbtnAddition" };
+    std::vector<double> toCall;
+    printLateness("next card from \"      9\" and \"1.0\", Division",
+        keyToSound(presses, tada, uhoh, fewCards, &toCall), std::size_t(presses));
+    printLateness("  the same, Enter to the window's sound call", toCall, std::size_t(presses), "called");
 
     std::printf("\nCall to sound, %.1f MiB file (16-bit stereo, 44.1 kHz)\n", double(QFileInfo(big).size()) / 1048576.0);
     {
