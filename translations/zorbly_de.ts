@@ -7,19 +7,19 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>Spiel vorbei! Du hast das Raumschiff in %1 der Fälle getroffen</translation>
+        <translation>Spiel vorbei! Du hast das Raumschiff mit %1 deiner Schüsse getroffen.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>Du bist explodiert! Übe weiter mit den Zorbly Mathe-Lernkarten, dann kannst du wieder Vortalon spielen!</translation>
+        <translation>Dein Raumschiff ist explodiert! Übe weiter mit den Zorbly Mathe-Lernkarten, dann kannst du wieder Vortalon spielen!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Thanks for playing Vortalon</source>
         <extracomment>Caption of the game&apos;s end messages.</extracomment>
-        <translation>Danke fürs Spielen von Vortalon</translation>
+        <translation>Danke, dass du Vortalon gespielt hast</translation>
     </message>
     <message>
         <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
@@ -76,7 +76,7 @@
     <message>
         <location line="+1"/>
         <source>Hit percentage</source>
-        <translation>Trefferquote</translation>
+        <translation>Treffer in Prozent</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -123,7 +123,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Mit Zorbly Mathe-Lernkarten 1.0 kannst du Addition, Subtraktion, Multiplikation und Division prima üben. Das Programm wurde für Windows ab Version 98 gemacht.</translation>
+        <translation>Mit den Zorbly Mathe-Lernkarten 1.0 kannst du prima Plus-, Minus-, Mal- und Geteiltaufgaben üben. Das Programm wurde für Windows ab Version 98 gemacht.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -140,13 +140,13 @@ spaceship so be sure to aim and don&apos;t waste your shots.  The game ends afte
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Klicke auf „Wenden“ oder „Lösung“, um die Lösungskarte zu sehen, oder schalte die Lösung oben im Menü „Optionen“ aus.</translation>
+        <translation>Klicke auf „Wenden“ oder „Lösung“, um die Lösungskarte zu sehen, oder schalte die Lösungskarte oben im Menü „Optionen“ aus.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Klicke auf „Letzte Karte zeigen“, um die Karte davor zu sehen.</translation>
+        <translation>Klicke auf „Vorige Karte zeigen“, um die vorige Karte zu sehen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -164,7 +164,7 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>Danke, dass du Zorbly Mathe-Lernkarten 1.0 benutzt, und viel Spaß beim Rechnenüben!</translation>
+        <translation>Danke, dass du mit den Zorbly Mathe-Lernkarten 1.0 übst, und viel Spaß beim Rechnen!</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -220,12 +220,12 @@ application.</source>
     <message>
         <location line="+4"/>
         <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Mit diesen Zahlen geht keine Karte, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+        <translation>Mit diesen Zahlen lässt sich keine Karte machen, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Für Division muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+        <translation>Beim Teilen muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -266,7 +266,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Feedback message</source>
-        <translation>Rückmeldung</translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -336,7 +336,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Shows the card before this one, your answer to it and whether it was right</source>
-        <translation>Zeigt die Karte davor, deine Antwort darauf und ob sie richtig war</translation>
+        <translation>Zeigt die vorige Karte, deine Antwort darauf und ob sie richtig war</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -371,7 +371,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Stops the game and clears the card and the score</source>
-        <translation>Beendet das Spiel und löscht Karte und Punkte</translation>
+        <translation>Beendet das Spiel und löscht Karte und Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -421,22 +421,22 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Operation: Addition</source>
-        <translation>Rechenart: Addition</translation>
+        <translation>Rechenart: Plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation: Subtraction</source>
-        <translation>Rechenart: Subtraktion</translation>
+        <translation>Rechenart: Minus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation: Multiplication</source>
-        <translation>Rechenart: Multiplikation</translation>
+        <translation>Rechenart: Mal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation: Division</source>
-        <translation>Rechenart: Division</translation>
+        <translation>Rechenart: Geteilt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -482,7 +482,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
-        <translation>Öffnet die Webseite des Herstellers, wie Hilfe &gt; Webseite</translation>
+        <translation>Öffnet die Website des Herstellers, wie Hilfe &gt; Website</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -498,13 +498,13 @@ application.</source>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Super..das war richtig!!</translation>
+        <translation>Super, das war richtig!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Hoppla..das war nicht richtig.</translation>
+        <translation>Hoppla, das war nicht richtig.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -541,7 +541,7 @@ application.</source>
         <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
-        <translation>Letzte Karte</translation>
+        <translation>Vorige Karte</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -553,25 +553,25 @@ application.</source>
         <location line="+6"/>
         <source>Addition</source>
         <extracomment>Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Addition</translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Subtraction</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Subtraktion</translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Multiplication</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Multiplikation</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Division</source>
         <extracomment>Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.</extracomment>
-        <translation>Division</translation>
+        <translation>Geteilt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -608,13 +608,13 @@ application.</source>
         <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Letzte Karte weg</translation>
+        <translation>Vorige Karte verbergen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Letzte Karte zeigen</translation>
+        <translation>Vorige Karte zeigen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -688,13 +688,13 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Dein Ergebnis:   %1 richtig und %2 falsch</translation>
+        <translation>Dein Ergebnis: %1 richtig und %2 falsch</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>Super gemacht! Du hast alles richtig! Dein Ergebnis:  %1 richtig und %2 falsch</translation>
+        <translation>Super gemacht! Du hast alles richtig! Dein Ergebnis: %1 richtig und %2 falsch</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -706,7 +706,7 @@ application.</source>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>Glückwunsch, du hast alles richtig und darfst Vortalon spielen.  Mit den Pfeiltasten „Links“ und „Rechts“ fliegst du nach links und rechts, mit der Pfeiltaste „Hoch“ schießt du. Du hast 10 Schüsse: Wie oft triffst du das feindliche Raumschiff? Viel Glück! Im Menü „Spiel“ kannst du Vortalon ausschalten.</translation>
+        <translation>Glückwunsch, du hast alles richtig und darfst Vortalon spielen. Mit den Pfeiltasten „Links“ und „Rechts“ fliegst du nach links und rechts, mit der Pfeiltaste „Hoch“ schießt du. Du hast 10 Schüsse: Wie oft triffst du das feindliche Raumschiff? Viel Glück! Im Menü „Spiel“ kannst du Vortalon ausschalten.</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
@@ -741,7 +741,7 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Message</source>
-        <translation>Nachricht</translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -763,7 +763,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Punkte löschen</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -809,7 +809,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Website</source>
-        <translation>Webseite</translation>
+        <translation>Website</translation>
     </message>
     <message>
         <location line="+1"/>

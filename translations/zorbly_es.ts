@@ -7,13 +7,13 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>¡Fin del juego! Le diste a la nave el %1 de las veces</translation>
+        <translation>¡Fin del juego! El %1 de tus disparos dio en la nave.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>¡Has explotado! Sigue practicando con las Zorbly Tarjetas de Matemáticas para volver a jugar a Vortalon.</translation>
+        <translation>¡Tu nave explotó! ¡Sigue practicando con las Tarjetas de matemáticas Zorbly para volver a jugar a Vortalon!</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -101,7 +101,7 @@
         <location filename="../src/game/form1_controls.cpp" line="-58"/>
         <source>Vortalon Reward Game - Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the reward game&apos;s window.</extracomment>
-        <translation>Juego de premio Vortalon - Zorbly Tarjetas de Matemáticas 1.0</translation>
+        <translation>Juego de premio Vortalon - Tarjetas de matemáticas Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -123,7 +123,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Zorbly Tarjetas de Matemáticas 1.0 es una forma genial de practicar la suma, la resta, la multiplicación y la división. Está pensado para Windows, de la versión 98 en adelante.</translation>
+        <translation>Las Tarjetas de matemáticas Zorbly 1.0 son una excelente forma de practicar la suma, la resta, la multiplicación y la división. El programa está pensado para Windows, de la versión 98 en adelante.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -133,26 +133,26 @@ displayed.  If you get them all right, you get to play the Vortalon video game. 
 motivate students to practice their math skills often and to enjoy a reward if they do well.  You have 10 shots to shoot at the 
 spaceship so be sure to aim and don&apos;t waste your shots.  The game ends after you have used all 10 shots.                                </source>
         <extracomment>Help window paragraph. The button is &quot;Start&quot; on the drill window.</extracomment>
-        <translation>Elige lo que quieres practicar, pon el tiempo y haz clic en el botón “Empezar” para comenzar. Las operaciones salen al azar, en tarjetas como las de clase. Cuando termines, verás tu puntuación. Si aciertas todas, podrás jugar al videojuego Vortalon. Está pensado para animarte a practicar a menudo y para premiarte cuando lo haces bien. Tienes 10 disparos contra la nave, así que apunta bien y no los malgastes. El juego termina cuando has usado los 10 disparos.</translation>
+        <translation>Elige lo que quieres practicar, pon el tiempo y haz clic en el botón “Empezar” para comenzar. Las operaciones salen al azar, en tarjetas como las de clase. Cuando termines, verás tu puntuación. Si todas tus respuestas son correctas, podrás jugar al videojuego Vortalon. Está pensado para animarte a practicar a menudo y para premiarte cuando lo haces bien. Tienes 10 disparos contra la nave, así que apunta bien y no los desperdicies. El juego termina cuando usas los 10 disparos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Haz clic en “Girar” o “Solución” para ver la tarjeta con la respuesta, o desactiva la respuesta en el menú “Opciones” de arriba.</translation>
+        <translation>Haz clic en “Voltear” o “Solución” para ver la tarjeta de respuesta, o desactívala en el menú “Opciones” de arriba.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Haz clic en “Ver la anterior” para ver la tarjeta de antes.</translation>
+        <translation>Haz clic en “Ver la anterior” para ver la tarjeta anterior.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
-        <translation>Si quieres, puedes desactivar el tiempo en el menú “Opciones”.</translation>
+        <translation>Si quieres, puedes desactivar el cronómetro en el menú “Opciones”.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -164,13 +164,13 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>¡Gracias por usar Zorbly Tarjetas de Matemáticas 1.0, y diviértete practicando!</translation>
+        <translation>¡Gracias por usar las Tarjetas de matemáticas Zorbly 1.0! ¡Diviértete practicando!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Zorbly Math Flashcards 1.0 - Help</source>
         <extracomment>Title of the help window.</extracomment>
-        <translation>Zorbly Tarjetas de Matemáticas 1.0 - Ayuda</translation>
+        <translation>Tarjetas de matemáticas Zorbly 1.0 - Ayuda</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -185,7 +185,7 @@ application.</source>
         <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
-        <translation>Zorbly Tarjetas de Matemáticas 1.0</translation>
+        <translation>Tarjetas de matemáticas Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -261,7 +261,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>Type the answer and press Enter</source>
-        <translation>Escribe la respuesta y pulsa Intro</translation>
+        <translation>Escribe la respuesta y presiona Enter</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -286,7 +286,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Turns the card over to show its answer</source>
-        <translation>Da la vuelta a la tarjeta para ver la respuesta</translation>
+        <translation>Voltea la tarjeta para ver la respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -296,7 +296,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>Turns the card back to its front and empties your answer</source>
-        <translation>Vuelve a poner la tarjeta del derecho y borra tu respuesta</translation>
+        <translation>Vuelve a voltear la tarjeta y borra tu respuesta</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -346,12 +346,12 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Countdown</source>
-        <translation>Cuenta atrás</translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time left in seconds. Type a time and press Enter to start</source>
-        <translation>Tiempo que queda, en segundos. Escribe un tiempo y pulsa Intro para empezar</translation>
+        <translation>Segundos que quedan. Escribe un tiempo y presiona Enter para empezar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -361,7 +361,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Stops the countdown for a while</source>
-        <translation>Para el tiempo un rato</translation>
+        <translation>Detiene el tiempo un momento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -371,17 +371,17 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Stops the game and clears the card and the score</source>
-        <translation>Termina el juego y borra la tarjeta y la puntuación</translation>
+        <translation>Termina la partida y borra la tarjeta y la puntuación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds %1 to your answer</source>
-        <translation>Añade %1 a tu respuesta</translation>
+        <translation>Escribe %1 en tu respuesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
-        <translation>En el teclado: comprueba tu respuesta y muestra la siguiente</translation>
+        <translation>En el teclado de la pantalla: comprueba tu respuesta y muestra la siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -391,27 +391,27 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
-        <translation>En el teclado: da la vuelta a la tarjeta para ver la respuesta</translation>
+        <translation>En el teclado de la pantalla: voltea la tarjeta para ver la respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back, on the keypad</source>
-        <translation>Volver, en el teclado</translation>
+        <translation>Volver, en el teclado de la pantalla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
-        <translation>Vuelve a poner la tarjeta del derecho y guarda tu respuesta</translation>
+        <translation>Vuelve a voltear la tarjeta y conserva tu respuesta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Below the keypad: checks your answer and shows the next card</source>
-        <translation>Debajo del teclado: comprueba tu respuesta y muestra la siguiente</translation>
+        <translation>Debajo del teclado de la pantalla: comprueba tu respuesta y muestra la siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Starts a new game</source>
-        <translation>Empieza un juego nuevo</translation>
+        <translation>Empieza una partida nueva</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -482,7 +482,7 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Opens the maker&apos;s web site, as Help &gt; Website does</source>
-        <translation>Abre la web del autor, como Ayuda &gt; Sitio web</translation>
+        <translation>Abre el sitio web del autor, como Ayuda &gt; Sitio web</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -498,13 +498,13 @@ application.</source>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>¡¡Muy bien..acertaste!!</translation>
+        <translation>¡Muy bien, es correcto!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Vaya..esa no era.</translation>
+        <translation>¡Uy! Esa no era.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -522,7 +522,7 @@ application.</source>
         <location filename="../src/drill/form4_cards.cpp" line="+113"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
-        <translation>¡Acertaste!</translation>
+        <translation>¡Respuesta correcta!</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -535,13 +535,13 @@ application.</source>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
-        <translation>Tarjeta respuesta</translation>
+        <translation>Tarjeta de respuesta</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
-        <translation>La anterior</translation>
+        <translation>Tarjeta anterior</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -589,7 +589,7 @@ application.</source>
         <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
-        <translation>Sigue</translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -602,7 +602,7 @@ application.</source>
         <location line="+3"/>
         <source>Flip</source>
         <extracomment>Button under the card that turns it over to show the answer: 49 px wide, MS Sans Serif 8.25 pt.</extracomment>
-        <translation>Girar</translation>
+        <translation>Voltear</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -626,7 +626,7 @@ application.</source>
         <location line="+2"/>
         <source>Play</source>
         <extracomment>Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Jugar</translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -676,7 +676,7 @@ application.</source>
         <location line="+2"/>
         <source>New Game</source>
         <extracomment>Button that starts a new game: 137 px wide, Arial 12 pt bold.</extracomment>
-        <translation>Juego nuevo</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_countdown.cpp" line="+42"/>
@@ -688,25 +688,25 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Tu puntuación:   %1 bien y %2 mal</translation>
+        <translation>Tu puntuación: %1 bien y %2 mal</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>¡Genial! ¡Las acertaste todas! Tu puntuación:  %1 bien y %2 mal</translation>
+        <translation>¡Excelente! ¡Todas tus respuestas son correctas! Tu puntuación: %1 bien y %2 mal</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you ready to play Vortalon?</source>
         <extracomment>Caption of the box before the reward game; Vortalon is the game&apos;s name.</extracomment>
-        <translation>¿Listo para jugar a Vortalon?</translation>
+        <translation>¿Jugamos a Vortalon?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>¡Enhorabuena, las acertaste todas y puedes jugar a Vortalon!  Usa las flechas “izquierda” y “derecha” del teclado para moverte y la flecha “arriba” para disparar. Tienes 10 disparos: ¿cuántas veces darás a la nave enemiga? ¡Buena suerte! Puedes desactivar Vortalon en el menú “Juego”.</translation>
+        <translation>¡Felicidades! Con todas las respuestas bien, puedes jugar a Vortalon. Usa las flechas “izquierda” y “derecha” del teclado para moverte y la flecha “arriba” para disparar. Tienes 10 disparos: ¿cuántas veces le darás a la nave enemiga? ¡Buena suerte! Puedes desactivar Vortalon en el menú “Juego”.</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
@@ -746,7 +746,7 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Timer</source>
-        <translation>Tiempo</translation>
+        <translation>Cronómetro</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -763,7 +763,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Borrar puntuación</translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -820,13 +820,13 @@ application.</source>
         <location line="+155"/>
         <source>About Zorbly Math Flashcards 1.0</source>
         <extracomment>Caption of the About box.</extracomment>
-        <translation>Acerca de Zorbly Tarjetas de Matemáticas 1.0</translation>
+        <translation>Acerca de Tarjetas de matemáticas Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zorbly Math Flashcards  %1</source>
         <extracomment>Text of the About box; %1 is the version line, such as &quot;VERSION 1.0&quot;.</extracomment>
-        <translation>Zorbly Tarjetas de Matemáticas  %1</translation>
+        <translation>Tarjetas de matemáticas Zorbly  %1</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,13 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>Partie terminée&#xa0;! Tu as touché le vaisseau dans %1 des cas</translation>
+        <translation>Partie terminée&#xa0;! %1 de tes tirs ont touché le vaisseau.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>Tu as explosé&#xa0;! Continue à t’entraîner avec les Zorbly Cartes de calcul pour rejouer à Vortalon&#xa0;!</translation>
+        <translation>Ton vaisseau a explosé&#xa0;! Continue à t’entraîner avec les Cartes de calcul Zorbly pour rejouer à Vortalon&#xa0;!</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -24,7 +24,7 @@
     <message>
         <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
         <source>Play field</source>
-        <translation>Terrain de jeu</translation>
+        <translation>Zone de jeu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -71,12 +71,12 @@
         <location filename="../src/game/form1_controls.cpp" line="+112"/>
         <source>Hits</source>
         <extracomment>Caption over the hits counter: one line of 57 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Touchés</translation>
+        <translation>Réussis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hit percentage</source>
-        <translation>Taux de réussite</translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -87,21 +87,21 @@
         <location line="+5"/>
         <source>Hit! 1 hit.</source>
         <extracomment>Spoken by the screen reader at a hit; %n is the number of hits so far, 2 to 10.</extracomment>
-        <translation>Touché&#xa0;! 1 touché.</translation>
+        <translation>Touché&#xa0;! 1 tir réussi.</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Hit! %n hits.</source>
         <translation>
-            <numerusform>Touché&#xa0;! %n touché.</numerusform>
-            <numerusform>Touché&#xa0;! %n touchés.</numerusform>
+            <numerusform>Touché&#xa0;! %n tir réussi.</numerusform>
+            <numerusform>Touché&#xa0;! %n tirs réussis.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/game/form1_controls.cpp" line="-58"/>
         <source>Vortalon Reward Game - Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the reward game&apos;s window.</extracomment>
-        <translation>Jeu bonus Vortalon - Zorbly Cartes de calcul 1.0</translation>
+        <translation>Jeu bonus Vortalon - Cartes de calcul Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -113,7 +113,7 @@
         <location line="+4"/>
         <source>Hit Percentage</source>
         <extracomment>Caption over the hit percentage: two lines of 89 px, Arial 9.75 pt bold, wrapped at blanks.</extracomment>
-        <translation>Taux de réussite</translation>
+        <translation>Réussite</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Zorbly Cartes de calcul 1.0 est un excellent moyen de t’entraîner à l’addition, à la soustraction, à la multiplication et à la division. Il a été conçu pour Windows, à partir de la version 98.</translation>
+        <translation>Les Cartes de calcul Zorbly 1.0 sont un excellent moyen de t’entraîner à l’addition, à la soustraction, à la multiplication et à la division. Le programme a été conçu pour Windows, à partir de la version 98.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -133,26 +133,26 @@ displayed.  If you get them all right, you get to play the Vortalon video game. 
 motivate students to practice their math skills often and to enjoy a reward if they do well.  You have 10 shots to shoot at the 
 spaceship so be sure to aim and don&apos;t waste your shots.  The game ends after you have used all 10 shots.                                </source>
         <extracomment>Help window paragraph. The button is &quot;Start&quot; on the drill window.</extracomment>
-        <translation>Choisis simplement ce que tu veux travailler, règle le temps et clique sur le bouton «&#xa0;Départ&#xa0;» pour commencer. Les calculs sont tirés au hasard, sur des cartes comme en classe. À la fin, ton score s’affiche. Si tout est juste, tu peux jouer au jeu vidéo Vortalon. Il est là pour te donner envie de t’entraîner souvent et pour te récompenser quand tu réussis. Tu as 10 tirs contre le vaisseau, alors vise bien et ne gaspille pas tes tirs. La partie se termine quand tu as utilisé tes 10 tirs.</translation>
+        <translation>Choisis simplement ce que tu veux travailler, règle le chrono et clique sur le bouton «&#xa0;Départ&#xa0;» pour commencer. Les calculs sont tirés au hasard, sur des cartes comme en classe. À la fin, ton score s’affiche. Si tout est juste, tu peux jouer au jeu vidéo Vortalon. Il est là pour te donner envie de t’entraîner souvent et pour te récompenser quand tu réussis. Tu as 10 tirs contre le vaisseau, alors vise bien et ne gaspille pas tes tirs. La partie se termine quand tu as utilisé tes 10 tirs.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Clique sur «&#xa0;Tourner&#xa0;» ou «&#xa0;Réponse&#xa0;» pour voir la carte réponse, ou désactive la réponse dans le menu «&#xa0;Options&#xa0;» en haut de la fenêtre.</translation>
+        <translation>Clique sur «&#xa0;Tourner&#xa0;» ou «&#xa0;Réponse&#xa0;» pour voir la carte-réponse, ou désactive-la dans le menu «&#xa0;Options&#xa0;» en haut de la fenêtre.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Clique sur «&#xa0;Voir la précédente&#xa0;» pour revoir la carte d’avant.</translation>
+        <translation>Clique sur «&#xa0;Voir la précédente&#xa0;» pour revoir la carte précédente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
-        <translation>Si tu veux, tu peux désactiver le temps dans le menu «&#xa0;Options&#xa0;».</translation>
+        <translation>Si tu veux, tu peux désactiver le chrono dans le menu «&#xa0;Options&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -164,13 +164,13 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>Merci d’utiliser Zorbly Cartes de calcul 1.0, et amuse-toi bien en calculant&#xa0;!</translation>
+        <translation>Merci d’utiliser les Cartes de calcul Zorbly 1.0. Amuse-toi bien en calculant&#xa0;!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Zorbly Math Flashcards 1.0 - Help</source>
         <extracomment>Title of the help window.</extracomment>
-        <translation>Zorbly Cartes de calcul 1.0 - Aide</translation>
+        <translation>Cartes de calcul Zorbly 1.0 - Aide</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -185,7 +185,7 @@ application.</source>
         <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
-        <translation>Zorbly Cartes de calcul 1.0</translation>
+        <translation>Cartes de calcul Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -276,7 +276,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
-        <translation>La réponse de la carte, sur la carte réponse</translation>
+        <translation>La réponse de la carte, sur la carte-réponse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -336,7 +336,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Shows the card before this one, your answer to it and whether it was right</source>
-        <translation>Montre la carte d’avant, ta réponse et si elle était juste</translation>
+        <translation>Montre la carte précédente, ta réponse et si elle était juste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -376,7 +376,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Adds %1 to your answer</source>
-        <translation>Ajoute %1 à ta réponse</translation>
+        <translation>Écrit %1 dans ta réponse</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -492,31 +492,31 @@ application.</source>
     <message>
         <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
-        <translation>Carte réponse&#xa0;: %1 égale %2</translation>
+        <translation>Carte-réponse&#xa0;: %1 égale %2</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Bravo..c’est juste&#xa0;!!</translation>
+        <translation>Bravo, c’est juste&#xa0;!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Oups..celle-là était fausse.</translation>
+        <translation>Oups, ce n’est pas ça.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>RIGHT  %1</source>
         <extracomment>Counter of right answers at the top; %1 is the count. One line of 145 px minus margins, Arial 15.75 pt bold, with room for a two-digit count.</extracomment>
-        <translation>JUSTE  %1</translation>
+        <translation>JUSTES %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WRONG  %1</source>
         <extracomment>Counter of wrong answers at the top; %1 is the count. One line of 137 px minus margins, Arial 15.75 pt bold, with room for a two-digit count.</extracomment>
-        <translation>FAUX  %1</translation>
+        <translation>FAUSSES %1</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_cards.cpp" line="+113"/>
@@ -535,13 +535,13 @@ application.</source>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
-        <translation>Carte réponse</translation>
+        <translation>Carte-réponse</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
-        <translation>Carte d’avant</translation>
+        <translation>Carte précédente</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -626,7 +626,7 @@ application.</source>
         <location line="+2"/>
         <source>Play</source>
         <extracomment>Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Jouer</translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -688,25 +688,25 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Ton score&#xa0;:   réponses justes&#xa0;: %1, fausses&#xa0;: %2</translation>
+        <translation>Réponses justes&#xa0;: %1. Réponses fausses&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>Super&#xa0;! Tout est juste&#xa0;! Ton score&#xa0;:  réponses justes&#xa0;: %1, fausses&#xa0;: %2</translation>
+        <translation>Super&#xa0;! Tout est juste&#xa0;! Réponses justes&#xa0;: %1. Réponses fausses&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you ready to play Vortalon?</source>
         <extracomment>Caption of the box before the reward game; Vortalon is the game&apos;s name.</extracomment>
-        <translation>Prêt à jouer à Vortalon&#xa0;?</translation>
+        <translation>On joue à Vortalon&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>Bravo, tout est juste, tu peux jouer à Vortalon.  Utilise les flèches «&#xa0;gauche&#xa0;» et «&#xa0;droite&#xa0;» du clavier pour te déplacer et la flèche «&#xa0;haut&#xa0;» pour tirer. Tu as 10 tirs&#xa0;: combien de fois toucheras-tu le vaisseau ennemi&#xa0;? Bonne chance&#xa0;! Tu peux désactiver Vortalon dans le menu «&#xa0;Jeu&#xa0;».</translation>
+        <translation>Bravo, tout est juste, tu peux jouer à Vortalon. Utilise les flèches «&#xa0;gauche&#xa0;» et «&#xa0;droite&#xa0;» du clavier pour te déplacer et la flèche «&#xa0;haut&#xa0;» pour tirer. Tu as 10 tirs&#xa0;: combien de fois toucheras-tu le vaisseau ennemi&#xa0;? Bonne chance&#xa0;! Tu peux désactiver Vortalon dans le menu «&#xa0;Jeu&#xa0;».</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
@@ -746,7 +746,7 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Timer</source>
-        <translation>Temps</translation>
+        <translation>Chrono</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -763,7 +763,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Effacer le score</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -820,13 +820,13 @@ application.</source>
         <location line="+155"/>
         <source>About Zorbly Math Flashcards 1.0</source>
         <extracomment>Caption of the About box.</extracomment>
-        <translation>À propos de Zorbly Cartes de calcul 1.0</translation>
+        <translation>À propos des Cartes de calcul Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zorbly Math Flashcards  %1</source>
         <extracomment>Text of the About box; %1 is the version line, such as &quot;VERSION 1.0&quot;.</extracomment>
-        <translation>Zorbly Cartes de calcul  %1</translation>
+        <translation>Cartes de calcul Zorbly  %1</translation>
     </message>
 </context>
 <context>

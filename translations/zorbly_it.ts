@@ -7,13 +7,13 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>Partita finita! Hai colpito l’astronave il %1 delle volte</translation>
+        <translation>Partita finita! Hai colpito l’astronave il %1 delle volte.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>Sei esploso! Continua ad allenarti con le Zorbly Schede di Matematica per giocare ancora a Vortalon!</translation>
+        <translation>La tua astronave è esplosa! Continua ad allenarti con le Carte di matematica Zorbly per giocare ancora a Vortalon!</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -101,7 +101,7 @@
         <location filename="../src/game/form1_controls.cpp" line="-58"/>
         <source>Vortalon Reward Game - Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the reward game&apos;s window.</extracomment>
-        <translation>Gioco premio Vortalon - Zorbly Schede di Matematica 1.0</translation>
+        <translation>Gioco premio Vortalon - Carte di matematica Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -123,7 +123,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Zorbly Schede di Matematica 1.0 è un ottimo modo per esercitarsi con addizione, sottrazione, moltiplicazione e divisione. È stato pensato per Windows, dalla versione 98 in poi.</translation>
+        <translation>Le Carte di matematica Zorbly 1.0 sono un ottimo modo per esercitarti con addizioni, sottrazioni, moltiplicazioni e divisioni. Il programma è stato pensato per Windows, dalla versione 98 in poi.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -133,20 +133,20 @@ displayed.  If you get them all right, you get to play the Vortalon video game. 
 motivate students to practice their math skills often and to enjoy a reward if they do well.  You have 10 shots to shoot at the 
 spaceship so be sure to aim and don&apos;t waste your shots.  The game ends after you have used all 10 shots.                                </source>
         <extracomment>Help window paragraph. The button is &quot;Start&quot; on the drill window.</extracomment>
-        <translation>Scegli che cosa vuoi allenare, imposta il tempo e clicca sul pulsante “Via” per cominciare. Le operazioni escono a caso, su schede come quelle di scuola. Alla fine vedrai il tuo punteggio. Se le fai tutte giuste, puoi giocare al videogioco Vortalon. Serve a darti voglia di esercitarti spesso e a premiarti quando vai bene. Hai 10 colpi contro l’astronave, quindi prendi bene la mira e non sprecarli. La partita finisce quando hai usato tutti i 10 colpi.</translation>
+        <translation>Scegli su che cosa vuoi esercitarti, imposta il tempo e clicca sul pulsante “Via” per cominciare. Le operazioni escono a caso, su carte come quelle che si usano a scuola. Alla fine vedrai il tuo punteggio. Se le fai tutte giuste, puoi giocare al videogioco Vortalon. Serve a darti voglia di esercitarti spesso e a premiarti quando vai bene. Hai 10 colpi contro l’astronave, quindi prendi bene la mira e non sprecarli. La partita finisce quando hai usato tutti e 10 i colpi.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Clicca su “Gira” o “Risposta” per vedere la carta con la soluzione, oppure disattiva la soluzione nel menu “Opzioni” in alto.</translation>
+        <translation>Clicca su “Gira” o “Risposta” per vedere la carta risposta, oppure disattivala nel menu “Opzioni” in alto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Clicca su “Mostra precedente” per vedere la carta di prima.</translation>
+        <translation>Clicca su “Mostra la precedente” per vedere la carta precedente.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -164,13 +164,13 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>Grazie per aver scelto Zorbly Schede di Matematica 1.0, e buon divertimento con i calcoli!</translation>
+        <translation>Grazie per aver scelto le Carte di matematica Zorbly 1.0 e buon divertimento con i calcoli!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Zorbly Math Flashcards 1.0 - Help</source>
         <extracomment>Title of the help window.</extracomment>
-        <translation>Zorbly Schede di Matematica 1.0 - Aiuto</translation>
+        <translation>Carte di matematica Zorbly 1.0 - Aiuto</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -185,7 +185,7 @@ application.</source>
         <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
-        <translation>Zorbly Schede di Matematica 1.0</translation>
+        <translation>Carte di matematica Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -276,7 +276,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
-        <translation>La risposta della carta, sulla carta soluzione</translation>
+        <translation>La risposta della carta, sulla carta risposta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -336,7 +336,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Shows the card before this one, your answer to it and whether it was right</source>
-        <translation>Mostra la carta di prima, la tua risposta e se era giusta</translation>
+        <translation>Mostra la carta precedente, la tua risposta e se era giusta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -376,7 +376,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Adds %1 to your answer</source>
-        <translation>Aggiunge %1 alla tua risposta</translation>
+        <translation>Scrive %1 nella tua risposta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -401,7 +401,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>Turns the card back to its front and keeps your answer</source>
-        <translation>Rigira la carta sul davanti e tiene la tua risposta</translation>
+        <translation>Rigira la carta sul davanti e conserva la tua risposta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -492,19 +492,19 @@ application.</source>
     <message>
         <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
-        <translation>Carta soluzione: %1 fa %2</translation>
+        <translation>Carta risposta: %1 fa %2</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Bravo..risposta giusta!!</translation>
+        <translation>Ottimo, risposta giusta!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Ops..questa era sbagliata.</translation>
+        <translation>Ops! Questa era sbagliata.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -516,7 +516,7 @@ application.</source>
         <location line="+3"/>
         <source>WRONG  %1</source>
         <extracomment>Counter of wrong answers at the top; %1 is the count. One line of 137 px minus margins, Arial 15.75 pt bold, with room for a two-digit count.</extracomment>
-        <translation>ERRORI  %1</translation>
+        <translation>ERRATE  %1</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_cards.cpp" line="+113"/>
@@ -535,13 +535,13 @@ application.</source>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
-        <translation>Carta soluzione</translation>
+        <translation>Carta risposta</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Card</source>
         <extracomment>Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.</extracomment>
-        <translation>Carta di prima</translation>
+        <translation>Carta precedente</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -608,13 +608,13 @@ application.</source>
         <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Nascondi precedente</translation>
+        <translation>Nascondi la precedente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Mostra precedente</translation>
+        <translation>Mostra la precedente</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -688,25 +688,25 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Il tuo punteggio:   giuste: %1, sbagliate: %2</translation>
+        <translation>Risposte giuste: %1. Risposte sbagliate: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>Ottimo lavoro! Le hai fatte tutte giuste! Il tuo punteggio:  giuste: %1, sbagliate: %2</translation>
+        <translation>Ottimo lavoro! Le hai fatte tutte giuste! Risposte giuste: %1. Risposte sbagliate: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you ready to play Vortalon?</source>
         <extracomment>Caption of the box before the reward game; Vortalon is the game&apos;s name.</extracomment>
-        <translation>Pronto a giocare a Vortalon?</translation>
+        <translation>Giochiamo a Vortalon?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>Complimenti, le hai fatte tutte giuste e puoi giocare a Vortalon!  Usa le frecce “sinistra” e “destra” della tastiera per muoverti e la freccia “su” per sparare. Hai 10 colpi: quante volte riuscirai a colpire l’astronave nemica? Buona fortuna! Puoi disattivare Vortalon nel menu “Gioco”.</translation>
+        <translation>Complimenti, le hai fatte tutte giuste e puoi giocare a Vortalon! Usa le frecce “sinistra” e “destra” della tastiera per muoverti e la freccia “su” per sparare. Hai 10 colpi: quante volte riuscirai a colpire l’astronave nemica? Buona fortuna! Puoi disattivare Vortalon nel menu “Gioco”.</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
@@ -763,7 +763,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Azzera punteggio</translation>
+        <translation>Azzera tutto</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -820,13 +820,13 @@ application.</source>
         <location line="+155"/>
         <source>About Zorbly Math Flashcards 1.0</source>
         <extracomment>Caption of the About box.</extracomment>
-        <translation>Informazioni su Zorbly Schede di Matematica 1.0</translation>
+        <translation>Informazioni su Carte di matematica Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zorbly Math Flashcards  %1</source>
         <extracomment>Text of the About box; %1 is the version line, such as &quot;VERSION 1.0&quot;.</extracomment>
-        <translation>Zorbly Schede di Matematica  %1</translation>
+        <translation>Carte di matematica Zorbly  %1</translation>
     </message>
 </context>
 <context>

@@ -7,13 +7,13 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>Fim de jogo! Você acertou a nave em %1 das vezes</translation>
+        <translation>Fim de jogo! Você acertou a nave em %1 das vezes.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>Você explodiu! Continue praticando com os Zorbly Cartões de Matemática para jogar Vortalon de novo!</translation>
+        <translation>Sua nave explodiu! Continue praticando com os Cartões de Matemática Zorbly para jogar Vortalon de novo!</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -101,7 +101,7 @@
         <location filename="../src/game/form1_controls.cpp" line="-58"/>
         <source>Vortalon Reward Game - Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the reward game&apos;s window.</extracomment>
-        <translation>Jogo de prêmio Vortalon - Zorbly Cartões de Matemática 1.0</translation>
+        <translation>Jogo bônus Vortalon - Cartões de Matemática Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -123,7 +123,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Zorbly Cartões de Matemática 1.0 é um ótimo jeito de praticar adição, subtração, multiplicação e divisão. Foi feito para Windows, da versão 98 em diante.</translation>
+        <translation>Os Cartões de Matemática Zorbly 1.0 são um ótimo jeito de praticar adição, subtração, multiplicação e divisão. O programa foi feito para Windows, da versão 98 em diante.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -133,26 +133,26 @@ displayed.  If you get them all right, you get to play the Vortalon video game. 
 motivate students to practice their math skills often and to enjoy a reward if they do well.  You have 10 shots to shoot at the 
 spaceship so be sure to aim and don&apos;t waste your shots.  The game ends after you have used all 10 shots.                                </source>
         <extracomment>Help window paragraph. The button is &quot;Start&quot; on the drill window.</extracomment>
-        <translation>Escolha o que você quer praticar, ajuste o tempo e clique no botão “Iniciar” para começar. As contas aparecem ao acaso, em cartões como os da escola. No final, você vê sua pontuação. Se acertar todas, você pode jogar o videogame Vortalon. Ele foi feito para incentivar você a praticar sempre e para premiar quando você vai bem. Você tem 10 disparos contra a nave, então mire bem e não desperdice nenhum. O jogo termina quando você usar os 10 disparos.</translation>
+        <translation>Escolha o que você quer praticar, ajuste o tempo e clique no botão “Iniciar” para começar. As contas aparecem ao acaso, em cartões como os da escola. No final, você vê sua pontuação. Se acertar todas, você pode jogar o videogame Vortalon. Ele foi feito para incentivar você a praticar sempre e para premiar você quando for bem. Você tem 10 disparos contra a nave, então mire bem e não desperdice nenhum. O jogo termina quando você usar os 10 disparos.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Clique em “Virar” ou “Resposta” para ver o cartão com a resposta, ou desative a resposta no menu “Opções”, lá em cima.</translation>
+        <translation>Clique em “Virar” ou “Resposta” para ver o cartão-resposta, ou desligue o cartão-resposta no menu “Opções”, lá em cima.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Clique em “Ver o anterior” para ver o cartão de antes.</translation>
+        <translation>Clique em “Ver o anterior” para ver o cartão anterior.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
-        <translation>Se quiser, você pode desligar o tempo no menu “Opções”.</translation>
+        <translation>Se quiser, você pode desligar o cronômetro no menu “Opções”.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -164,13 +164,13 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>Obrigado por usar o Zorbly Cartões de Matemática 1.0, e divirta-se praticando!</translation>
+        <translation>Obrigado por usar os Cartões de Matemática Zorbly 1.0. Divirta-se praticando!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Zorbly Math Flashcards 1.0 - Help</source>
         <extracomment>Title of the help window.</extracomment>
-        <translation>Zorbly Cartões de Matemática 1.0 - Ajuda</translation>
+        <translation>Cartões de Matemática Zorbly 1.0 - Ajuda</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -185,7 +185,7 @@ application.</source>
         <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
-        <translation>Zorbly Cartões de Matemática 1.0</translation>
+        <translation>Cartões de Matemática Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -276,7 +276,7 @@ application.</source>
     <message>
         <location line="+0"/>
         <source>The answer to the card, on the answer card</source>
-        <translation>A resposta do cartão, no cartão de resposta</translation>
+        <translation>A resposta do cartão, no cartão-resposta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -376,12 +376,12 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Adds %1 to your answer</source>
-        <translation>Acrescenta %1 à sua resposta</translation>
+        <translation>Digita %1 na sua resposta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
-        <translation>No teclado: confere sua resposta e mostra o próximo cartão</translation>
+        <translation>No teclado da tela: confere sua resposta e mostra o próximo cartão</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -391,12 +391,12 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
-        <translation>No teclado: vira o cartão para mostrar a resposta</translation>
+        <translation>No teclado da tela: vira o cartão para mostrar a resposta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back, on the keypad</source>
-        <translation>Voltar, no teclado</translation>
+        <translation>Voltar, no teclado da tela</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -406,7 +406,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Below the keypad: checks your answer and shows the next card</source>
-        <translation>Embaixo do teclado: confere sua resposta e mostra o próximo cartão</translation>
+        <translation>Embaixo do teclado da tela: confere sua resposta e mostra o próximo cartão</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -487,24 +487,24 @@ application.</source>
     <message>
         <location line="+12"/>
         <source>%1 right, %2 wrong.</source>
-        <translation>Certas: %1, erradas: %2.</translation>
+        <translation>Acertos: %1. Erros: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Answer card: %1 equals %2</source>
-        <translation>Cartão de resposta: %1 é igual a %2</translation>
+        <translation>Cartão-resposta: %1 é igual a %2</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Muito bem..você acertou!!</translation>
+        <translation>Muito bem, você acertou!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Ops..essa você errou.</translation>
+        <translation>Ops! Essa não deu certo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -589,7 +589,7 @@ application.</source>
         <location line="+29"/>
         <source>Next</source>
         <extracomment>Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!</extracomment>
-        <translation>Seguir</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -626,13 +626,13 @@ application.</source>
         <location line="+2"/>
         <source>Play</source>
         <extracomment>Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Jogar</translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pause</source>
         <extracomment>Button that holds the countdown: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Pausa</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -688,25 +688,25 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Sua pontuação:   certas: %1, erradas: %2</translation>
+        <translation>Acertos: %1. Erros: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>Muito bem! Você acertou todas! Sua pontuação:  certas: %1, erradas: %2</translation>
+        <translation>Muito bem! Você acertou todas! Acertos: %1. Erros: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you ready to play Vortalon?</source>
         <extracomment>Caption of the box before the reward game; Vortalon is the game&apos;s name.</extracomment>
-        <translation>Pronto para jogar Vortalon?</translation>
+        <translation>Vamos jogar Vortalon?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>Parabéns, você acertou todas e pode jogar Vortalon!  Use as setas “esquerda” e “direita” do teclado para se mover e a seta “para cima” para atirar. Você tem 10 disparos: quantas vezes vai acertar a nave inimiga? Boa sorte! Você pode desligar o Vortalon no menu “Jogo”.</translation>
+        <translation>Parabéns, você acertou todas e pode jogar Vortalon! Use as setas “esquerda” e “direita” do teclado para se mover e a seta “para cima” para atirar. Você tem 10 disparos: quantas vezes vai acertar a nave inimiga? Boa sorte! Você pode desligar o Vortalon no menu “Jogo”.</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
@@ -746,7 +746,7 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Timer</source>
-        <translation>Tempo</translation>
+        <translation>Cronômetro</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -763,7 +763,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Zerar pontuação</translation>
+        <translation>Zerar tudo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -820,13 +820,13 @@ application.</source>
         <location line="+155"/>
         <source>About Zorbly Math Flashcards 1.0</source>
         <extracomment>Caption of the About box.</extracomment>
-        <translation>Sobre o Zorbly Cartões de Matemática 1.0</translation>
+        <translation>Sobre os Cartões de Matemática Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zorbly Math Flashcards  %1</source>
         <extracomment>Text of the About box; %1 is the version line, such as &quot;VERSION 1.0&quot;.</extracomment>
-        <translation>Zorbly Cartões de Matemática  %1</translation>
+        <translation>Cartões de Matemática Zorbly  %1</translation>
     </message>
 </context>
 <context>

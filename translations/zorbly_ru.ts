@@ -7,19 +7,19 @@
         <location filename="../src/game/form1.cpp" line="+109"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
-        <translation>Игра окончена! Ты попал в корабль в %1 случаев</translation>
+        <translation>Игра окончена! В цель попали %1 твоих выстрелов.</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!</source>
         <extracomment>Message when the enemy beam meets the player&apos;s ship.</extracomment>
-        <translation>Ты взорвался! Продолжай тренироваться с Zorbly Карточками по математике, чтобы снова сыграть в Vortalon!</translation>
+        <translation>Твой корабль взорвался! Продолжай тренироваться с «Карточками по математике Zorbly», чтобы снова сыграть в «Ворталон»!</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Thanks for playing Vortalon</source>
         <extracomment>Caption of the game&apos;s end messages.</extracomment>
-        <translation>Спасибо за игру в Vortalon</translation>
+        <translation>Спасибо за игру в «Ворталон»</translation>
     </message>
     <message>
         <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
@@ -102,7 +102,7 @@
         <location filename="../src/game/form1_controls.cpp" line="-58"/>
         <source>Vortalon Reward Game - Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the reward game&apos;s window.</extracomment>
-        <translation>Призовая игра Vortalon - Zorbly Карточки по математике 1.0</translation>
+        <translation>Призовая игра «Ворталон» — Карточки по математике Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -124,7 +124,7 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.</extracomment>
-        <translation>Zorbly Карточки по математике 1.0 — отличный способ потренироваться в сложении, вычитании, умножении и делении. Программа создана для Windows, начиная с версии 98.</translation>
+        <translation>«Карточки по математике Zorbly 1.0» — отличный способ потренироваться в сложении, вычитании, умножении и делении. Программа создана для Windows, начиная с версии 98.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -134,26 +134,26 @@ displayed.  If you get them all right, you get to play the Vortalon video game. 
 motivate students to practice their math skills often and to enjoy a reward if they do well.  You have 10 shots to shoot at the 
 spaceship so be sure to aim and don&apos;t waste your shots.  The game ends after you have used all 10 shots.                                </source>
         <extracomment>Help window paragraph. The button is &quot;Start&quot; on the drill window.</extracomment>
-        <translation>Выбери, что хочешь потренировать, установи время и нажми кнопку «Старт», чтобы начать. Примеры выпадают случайно, на карточках, как в школе. В конце ты увидишь свой результат. Если всё верно, можно поиграть в видеоигру Vortalon. Она нужна, чтобы тебе хотелось тренироваться чаще, и чтобы наградить тебя за успех. У тебя 10 выстрелов по кораблю, так что целься хорошо и не трать их зря. Игра заканчивается, когда все 10 выстрелов сделаны.</translation>
+        <translation>Выбери, что хочешь потренировать, установи время и нажми кнопку «Старт», чтобы начать. Примеры выпадают случайно, на карточках, как в школе. В конце ты увидишь свой результат. Если всё верно, можно поиграть в видеоигру «Ворталон». Она нужна, чтобы тебе хотелось тренироваться чаще и чтобы за успех тебя ждала награда. У тебя 10 выстрелов по кораблю, так что целься хорошо и не трать их зря. Игра заканчивается, когда все 10 выстрелов сделаны.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; and &quot;Answer&quot; and the &quot;Options&quot; menu.</extracomment>
-        <translation>Нажми «Ответ», чтобы увидеть карточку с ответом, или отключи ответ в меню «Настройки» вверху окна.</translation>
+        <translation>Нажми «Ответ», чтобы увидеть карточку с ответом, или отключи её в меню «Настройки» вверху окна.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click on the &quot;Show Previous Card&quot; button to show the previous card.</source>
         <extracomment>Help window paragraph, naming the button &quot;Show Previous Card&quot;.</extracomment>
-        <translation>Нажми «Показать прошлую», чтобы увидеть предыдущую карточку.</translation>
+        <translation>Нажми «Показать предыдущую», чтобы увидеть предыдущую карточку.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Disable the timer feature if you like under the &quot;Options&quot; menu.</source>
         <extracomment>Help window paragraph, naming the &quot;Options&quot; menu.</extracomment>
-        <translation>Если хочешь, время можно отключить в меню «Настройки».</translation>
+        <translation>Если хочешь, таймер можно отключить в меню «Настройки».</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -165,13 +165,13 @@ application.</source>
         <location line="+4"/>
         <source>Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!</source>
         <extracomment>Last paragraph of the help window.</extracomment>
-        <translation>Спасибо, что пользуешься Zorbly Карточками по математике 1.0! Весёлой тренировки!</translation>
+        <translation>Спасибо, что занимаешься с «Карточками по математике Zorbly 1.0»! Тренируйся с удовольствием!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Zorbly Math Flashcards 1.0 - Help</source>
         <extracomment>Title of the help window.</extracomment>
-        <translation>Zorbly Карточки по математике 1.0 - Справка</translation>
+        <translation>Карточки по математике Zorbly 1.0 — Справка</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -186,7 +186,7 @@ application.</source>
         <location filename="../src/drill/form4.cpp" line="+43"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
-        <translation>Zorbly Карточки по математике 1.0</translation>
+        <translation>Карточки по математике Zorbly 1.0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -302,47 +302,47 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Previous top number</source>
-        <translation>Прошлое верхнее число</translation>
+        <translation>Предыдущее верхнее число</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous operator</source>
-        <translation>Прошлый знак действия</translation>
+        <translation>Предыдущий знак действия</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Previous bottom number</source>
-        <translation>Прошлое нижнее число</translation>
+        <translation>Предыдущее нижнее число</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your previous answer</source>
-        <translation>Твой прошлый ответ</translation>
+        <translation>Твой предыдущий ответ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous answer right</source>
-        <translation>Прошлый ответ верный</translation>
+        <translation>Предыдущий ответ верный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous answer wrong</source>
-        <translation>Прошлый ответ неверный</translation>
+        <translation>Предыдущий ответ неверный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous card verdict</source>
-        <translation>Итог прошлой карточки</translation>
+        <translation>Итог предыдущей карточки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the card before this one, your answer to it and whether it was right</source>
-        <translation>Показывает прошлую карточку, твой ответ и был ли он верным</translation>
+        <translation>Показывает предыдущую карточку, твой ответ и был ли он верным</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hides the previous card</source>
-        <translation>Скрывает прошлую карточку</translation>
+        <translation>Скрывает предыдущую карточку</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -372,17 +372,17 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Stops the game and clears the card and the score</source>
-        <translation>Останавливает игру и стирает карточку и счёт</translation>
+        <translation>Останавливает игру и стирает карточку и результат</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adds %1 to your answer</source>
-        <translation>Добавляет %1 к ответу</translation>
+        <translation>Дописывает цифру %1 в ответ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the keypad: checks your answer and shows the next card</source>
-        <translation>На клавиатуре: проверяет ответ и показывает следующую карточку</translation>
+        <translation>На экранной клавиатуре: проверяет ответ и показывает следующую карточку</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -392,12 +392,12 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>On the keypad: turns the card over to show its answer</source>
-        <translation>На клавиатуре: переворачивает карточку и показывает ответ</translation>
+        <translation>На экранной клавиатуре: переворачивает карточку и показывает ответ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back, on the keypad</source>
-        <translation>Назад, на клавиатуре</translation>
+        <translation>Назад, на экранной клавиатуре</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -407,7 +407,7 @@ application.</source>
     <message>
         <location line="+2"/>
         <source>Below the keypad: checks your answer and shows the next card</source>
-        <translation>Под клавиатурой: проверяет ответ и показывает следующую карточку</translation>
+        <translation>Под экранной клавиатурой: проверяет ответ и показывает следующую карточку</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -499,13 +499,13 @@ application.</source>
         <location filename="../src/drill/form4_answers.cpp" line="+63"/>
         <source>Good job..you got it right!!</source>
         <extracomment>Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Молодец..правильно!!</translation>
+        <translation>Молодец, правильно!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Oops..you missed that one.</source>
         <extracomment>Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt bold.</extracomment>
-        <translation>Ой..эта не получилась.</translation>
+        <translation>Ой, здесь ошибка.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -523,7 +523,7 @@ application.</source>
         <location filename="../src/drill/form4_cards.cpp" line="+113"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
-        <translation>Было верно!</translation>
+        <translation>Ответ был верный!</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -609,13 +609,13 @@ application.</source>
         <location line="+25"/>
         <source>Hide Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Скрыть прошлую</translation>
+        <translation>Скрыть предыдущую</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Previous Card</source>
         <extracomment>Button: 161 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Показать прошлую</translation>
+        <translation>Показать предыдущую</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -627,7 +627,7 @@ application.</source>
         <location line="+2"/>
         <source>Play</source>
         <extracomment>Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.</extracomment>
-        <translation>Пуск</translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -689,35 +689,35 @@ application.</source>
         <location line="+3"/>
         <source>Your score is:   %1 Right and %2 Wrong</source>
         <extracomment>Score box text; %1 right answers, %2 wrong ones.</extracomment>
-        <translation>Твой результат:   верно %1, неверно %2</translation>
+        <translation>Верных ответов: %1. Ошибок: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong</source>
         <extracomment>Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).</extracomment>
-        <translation>Отлично! Всё верно! Твой результат:  верно %1, неверно %2</translation>
+        <translation>Отлично! Всё верно! Верных ответов: %1. Ошибок: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you ready to play Vortalon?</source>
         <extracomment>Caption of the box before the reward game; Vortalon is the game&apos;s name.</extracomment>
-        <translation>Готов сыграть в Vortalon?</translation>
+        <translation>Сыграем в «Ворталон»?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congratulations, you got them all right so you get to play Vortalon.  Use the &apos;left&apos; and &apos;right&apos; arrow keys on your keyboard to move left and right and use the &apos;up&apos; arrow key on your keyboard to shoot, you have 10 shots to see how many times you can hit the enemy spaceship, Good Luck! You can disable the Vortalon Game under the &apos;Game&apos; menu.</source>
         <extracomment>Text of the box before the reward game; the arrow keys and the &apos;Game&apos; menu by their names.</extracomment>
-        <translation>Поздравляем, всё верно, и ты можешь сыграть в Vortalon!  Стрелками «влево» и «вправо» на клавиатуре двигайся, а стрелкой «вверх» стреляй. У тебя 10 выстрелов: сколько раз ты попадёшь во вражеский корабль? Удачи! Игру Vortalon можно отключить в меню «Игра».</translation>
+        <translation>Поздравляем, всё верно, и ты можешь сыграть в «Ворталон»! Двигайся стрелками «влево» и «вправо», а стреляй стрелкой «вверх». У тебя 10 выстрелов: сколько раз ты попадёшь во вражеский корабль? Удачи! Игру «Ворталон» можно отключить в меню «Игра».</translation>
     </message>
     <message>
         <location filename="../src/drill/form4_menus.cpp" line="-15"/>
         <source>On</source>
-        <translation>Вкл.</translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation>Выкл.</translation>
+        <translation>Выключить</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -747,13 +747,13 @@ application.</source>
     <message>
         <location line="+3"/>
         <source>Timer</source>
-        <translation>Время</translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Off </source>
         <extracomment>The same as &quot;Off&quot;; the trailing blank is only in the English text.</extracomment>
-        <translation>Выкл.</translation>
+        <translation>Выключить</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -764,7 +764,7 @@ application.</source>
         <location line="+3"/>
         <source>Clear</source>
         <comment>menu item that clears the score</comment>
-        <translation>Сбросить счёт</translation>
+        <translation>Сбросить всё</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -774,12 +774,12 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Vortalon Game</source>
-        <translation>Игра Vortalon</translation>
+        <translation>Игра «Ворталон»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vortalon Sound</source>
-        <translation>Звук Vortalon</translation>
+        <translation>Звук игры</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -789,17 +789,17 @@ application.</source>
     <message>
         <location line="+1"/>
         <source>Slow</source>
-        <translation>Медленно</translation>
+        <translation>Медленная</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Medium</source>
-        <translation>Средне</translation>
+        <translation>Средняя</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fast</source>
-        <translation>Быстро</translation>
+        <translation>Быстрая</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -821,13 +821,13 @@ application.</source>
         <location line="+155"/>
         <source>About Zorbly Math Flashcards 1.0</source>
         <extracomment>Caption of the About box.</extracomment>
-        <translation>О программе Zorbly Карточки по математике 1.0</translation>
+        <translation>О программе «Карточки по математике Zorbly 1.0»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zorbly Math Flashcards  %1</source>
         <extracomment>Text of the About box; %1 is the version line, such as &quot;VERSION 1.0&quot;.</extracomment>
-        <translation>Zorbly Карточки по математике  %1</translation>
+        <translation>Карточки по математике Zorbly  %1</translation>
     </message>
 </context>
 <context>
