@@ -145,3 +145,32 @@ debian_system_remove() {
         rm -rf --one-file-system "$work"
     fi
 }
+
+# Makes the Debian package of the repository in <source> at its HEAD on a fresh system of the release, as
+# tools/package makes it there, and copies it into <folder>. The system is made, used and removed in
+# namespaces of its own.
+debian_build_package() {
+    local codename=$1 source=$2 out=$3 work status=0
+    work=$(mktemp -d "/var/tmp/zorbly-package-$codename.XXXXXX")
+    ZORBLY_DEBIAN_NAMESPACE=1 unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
+        bash -c 'source "$1/tools/debian-system.sh" && debian_build_package_here "$@"' \
+        _ "$source" "$codename" "$work" "$out" || status=$?
+    debian_system_remove "$work"
+    return "$status"
+}
+
+# The part of debian_build_package in its namespaces.
+debian_build_package_here() {
+    local source=$1 codename=$2 work=$3 out=$4 root=$3/root clone=/root/zorbly-flashcards
+    trap 'debian_system_stop "$root"; debian_system_unmount "$root"' EXIT
+    debian_system_new "$root" "$codename" "$work/debootstrap.log" --apt-cache || return 1
+    git -c advice.detachedHead=false clone --quiet --no-checkout "$source" "$root$clone"
+    git -C "$root$clone" -c advice.detachedHead=false checkout --quiet --detach "$(git -C "$source" rev-parse HEAD)"
+    if ! debian_system_run "$root" bash -c "cd $clone && exec tools/package" >"$work/package.log" 2>&1; then
+        tail -n 40 "$work/package.log"
+        echo "tools/package failed on a fresh $codename system" >&2
+        return 1
+    fi
+    rm -f "$out"/zorbly-flashcards_*.deb
+    cp "$root$clone"/build/package/zorbly-flashcards_*.deb "$out/"
+}
