@@ -62,6 +62,11 @@ debian_system_new() {
 # Mounts what programs in the system expect.
 debian_system_mount() {
     local root=$1 node
+    # The system's root is a mount point, as a machine's root is: `unshare --mount` sets the propagation of
+    # / and fails ("cannot change root filesystem propagation") where / is a mere folder, and the tests
+    # that make namespaces of their own (the screen reader's, the read-only home of the no-writes check)
+    # would find none to be had.
+    mount --bind "$root" "$root"
     mount -t proc -o nosuid,nodev,noexec proc "$root/proc"
     mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
     # A /dev of the system's own, with the usual nodes, its own pseudo terminals and shared memory.
