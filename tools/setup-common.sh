@@ -39,3 +39,14 @@ as_owner() {
         "$@"
     fi
 }
+
+# The package of the Liberation fonts 2, which stand in for Arial: fonts-liberation2 on Debian 12, where
+# fonts-liberation is the older 1.07; fonts-liberation from Debian 13 on, where fonts-liberation2 is only
+# a transitional package.
+liberation_fonts() {
+    if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
+        echo fonts-liberation2
+    else
+        echo fonts-liberation
+    fi
+}
