@@ -56,10 +56,10 @@ grep -v -F 'running with root privileges is not recommended' "$tmp/lintian.log" 
 grep -E '^O: ' "$tmp/lintian.log" >/dev/null && fail "the package overrides lintian findings"
 
 # Every compile of the build had the hardening flags (dh's build log shows each command), but for those
-# that name the build's own folder.
+# that name the build's own folder. AUTOMOC's runs of the preprocessor alone (-dM -E) compile nothing.
 flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS
     DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
-compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -c ' "$build/build.log" || true)
+compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -c ' "$build/build.log" | grep -v -F -e ' -dM -E ' || true)
 files=$(printf '%s' "$compiles" | grep -c . || true)
 if [ "$files" -eq 0 ]; then
     fail "no compile commands in $build/build.log"
