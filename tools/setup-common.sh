@@ -39,3 +39,26 @@ as_owner() {
         "$@"
     fi
 }
+
+# The package of the Liberation fonts 2, which stand in for Arial: fonts-liberation2 on Debian 12, where
+# fonts-liberation is the older 1.07; fonts-liberation from Debian 13 on, where fonts-liberation2 is only
+# a transitional package.
+liberation_fonts() {
+    if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ]; then
+        echo fonts-liberation2
+    else
+        echo fonts-liberation
+    fi
+}
+
+# Installs the build dependencies in debian/control that are missing, as dpkg-checkbuilddeps names them
+# (for the build profiles in DEB_BUILD_PROFILES, and without the tests' when DEB_BUILD_OPTIONS has
+# nocheck). Of alternatives, the first is taken, as Debian's build daemons do.
+install_build_deps() {
+    local missing
+    install_missing dpkg-dev
+    missing=$(cd "$source_dir" && dpkg-checkbuilddeps 2>&1 |
+        sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/ | [^ ]*//g') || true
+    # shellcheck disable=SC2086 # one name a word
+    [ -z "$missing" ] || install_missing $missing
+}

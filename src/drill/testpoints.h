@@ -2,7 +2,8 @@
 
 // Test builds only (ZORBLY_TEST_POINTS, set where the tests are built): a place where the exerciser looks
 // into the drill window as it works, and faults it can put back, one at a time, to show that its checks
-// catch each of them. Builds without the tests, the package among them, compile all of this away.
+// catch each of them. Builds without the test points (ZORBLY_TEST_POINTS: those without the tests, and
+// the package) compile all of this away.
 
 #ifdef ZORBLY_TEST_POINTS
 #include <functional>

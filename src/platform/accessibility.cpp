@@ -95,7 +95,10 @@ public:
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
-        // A box has no attributes of its own: its whole text is one run.
+        // A box has no attributes of its own: its whole text is one run. Qt's own line edit answers an
+        // empty run at each offset, in Qt 6.4.2 and 6.8.2 alike, and Orca 43 (Debian 12) then reads "30"
+        // as "3"; Orca 48 (Debian 13) reads the text without asking for runs. The whole run is the right
+        // answer for any screen reader, so it is given on every Qt version.
         Q_UNUSED(offset);
         *startOffset = 0;
         *endOffset = characterCount();

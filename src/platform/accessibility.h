@@ -11,8 +11,8 @@ class QLineEdit;
 // the windows show.
 namespace accessibility {
 
-/// Installs the program's accessible interfaces: every text box is read whole (Qt 6.4 gives screen
-/// readers an empty run of text attributes at each offset, and Orca then reads all but the last
+/// Installs the program's accessible interfaces: every text box is read whole (Qt's own gives screen
+/// readers an empty run of text attributes at each offset, and Orca 43 then reads all but the last
 /// character), a top-level window built on a plain widget is a frame, and an Announcer is a notification.
 /// Installing them again changes nothing.
 void installInterfaces();

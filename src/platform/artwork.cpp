@@ -28,9 +28,14 @@ qreal scaleOf(const QPainter &painter)
 
 QIcon programIcon()
 {
+    // Each size goes in as a picture read now, not as a file read when first asked for: Qt 6.8 gives a size
+    // read on demand the scale of the request that read it, and then matches by that scale. On a screen
+    // scaled by 2, once the 16-pixel icon had been asked for, the 32-pixel one came back as the 32-pixel
+    // drawing stretched over 64 screen pixels, blurred. Pictures read at scale 1 are matched by their size,
+    // on Qt 6.4 as on 6.8: each size is the drawing of as many screen pixels.
     QIcon icon;
     for (int size : iconSizes)
-        icon.addFile(QStringLiteral(":/icons/zorbly-flashcards-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap(QStringLiteral(":/icons/zorbly-flashcards-%1.png").arg(size)));
     return icon;
 }
 

@@ -33,7 +33,7 @@ void typeOnKeyboard(Form4 &window, const char *keys)
 bool activate(Form4 &window)
 {
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 

@@ -16,6 +16,17 @@ using platform::ArrowKey;
 
 Q_DECLARE_METATYPE(ArrowKey)
 
+namespace {
+
+/// Makes `window` the active window, as the window system does when the child clicks it.
+bool activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace
+
 // The game reads the arrow keys through the tracker at every tick: held keys count at every query, a
 // short press between two queries counts once, and any of the program's windows may be the active one.
 class TestKeyTracker : public QObject
@@ -48,7 +59,7 @@ void TestKeyTracker::init()
     window = std::make_unique<QWidget>();
     box = new QLineEdit(window.get());
     window->show();
-    QApplication::setActiveWindow(window.get());
+    QVERIFY(activate(window.get()));
     box->setFocus();
 }
 
@@ -126,14 +137,14 @@ void TestKeyTracker::keysActWhicheverProgramWindowIsActive()
     QWidget other;
     auto *otherBox = new QLineEdit(&other);
     other.show();
-    QApplication::setActiveWindow(&other);
+    QVERIFY(activate(&other));
     otherBox->setFocus();
     QCOMPARE(QApplication::activeWindow(), &other);
 
     QTest::keyPress(otherBox, Qt::Key_Right);
     QVERIFY(tracker->query(ArrowKey::Right));
     // Held on into the first window: still held, and released there.
-    QApplication::setActiveWindow(window.get());
+    QVERIFY(activate(window.get()));
     QVERIFY(tracker->query(ArrowKey::Right));
     QTest::keyRelease(box, Qt::Key_Right);
     QVERIFY(!tracker->query(ArrowKey::Right));

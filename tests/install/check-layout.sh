@@ -89,9 +89,10 @@ check_tree() {
     cmp -s "$source/packaging/zorbly-flashcards.desktop" \
         "$root/share/applications/zorbly-flashcards.desktop" \
         || fail "the installed desktop entry is not packaging/zorbly-flashcards.desktop"
-    cmp -s "$source/packaging/zorbly-flashcards.metainfo.xml" \
+    # The metainfo as written for the system's AppStream (packaging/CMakeLists.txt).
+    cmp -s "$build/packaging/com.corvelpublications.zorbly_flashcards.metainfo.xml" \
         "$root/share/metainfo/com.corvelpublications.zorbly_flashcards.metainfo.xml" \
-        || fail "the installed metainfo is not packaging/zorbly-flashcards.metainfo.xml"
+        || fail "the installed metainfo is not the one the build wrote"
 }
 
 "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" || {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package, made as tools/package makes it (tools/make-deb: the release build with Debian's
-# hardening flags, then CPack), passes lintian --pedantic without an error, a warning, an information
-# or a pedantic remark; only lintian's experimental remarks are shown and allowed. The hardening that
-# lintian cannot see in this program's binaries (it calls no function that fortify replaces, and the
-# stack protector is not one of lintian's checks) is read from the compile commands of the build. The
-# AppStream metadata and the desktop entry in the package pass their validators without a remark.
+# The Debian package, made as tools/package makes it (dpkg-buildpackage from debian/, here without the
+# package's own tests, which do not change what is packaged), passes lintian --pedantic without an error,
+# a warning, an information or a pedantic remark, on the .changes file and so on every file it lists;
+# only lintian's experimental remarks are shown and allowed. Every compile of the build had the hardening
+# flags that dpkg-buildflags gives for hardening=+all (lintian sees only some of them in the binaries:
+# fortify only where a function it replaces is called, the stack protector not at all). The AppStream
+# metadata and the desktop entry in the package pass their validators without a remark.
 #
 #   check-package.sh <source folder> <build folder for the package>
 set -euo pipefail
@@ -12,12 +13,16 @@ set -euo pipefail
 source=$1
 build=$2
 
-for tool in lintian appstreamcli desktop-file-validate dpkg-buildflags dpkg-shlibdeps; do
+for tool in lintian appstreamcli desktop-file-validate dpkg-buildflags dpkg-buildpackage dh; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian: lintian, appstream, desktop-file-utils, dpkg-dev)"
+        echo "SKIP: $tool is not installed (Debian: lintian, appstream, desktop-file-utils, dpkg-dev, debhelper)"
         exit 77
     fi
 done
+if ! missing=$(cd "$source" && DEB_BUILD_OPTIONS=nocheck dpkg-checkbuilddeps 2>&1); then
+    echo "SKIP: $missing (tools/setup test installs them)"
+    exit 77
+fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -28,38 +33,45 @@ fail() {
     status=1
 }
 
-# The test's own environment (the offscreen platform, the sanitizers' options) has no business in the
-# package build.
-if ! env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS \
-    "$source/tools/make-deb" "$build" >"$tmp/build.log" 2>&1; then
-    tail -n 40 "$tmp/build.log"
+# The test's own environment (the offscreen platform, the sanitizers' options, the language) has no
+# business in the package build.
+if ! env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS -u QT_QPA_PLATFORM -u LANGUAGE \
+    DEB_BUILD_OPTIONS="nocheck parallel=2" "$source/tools/package" --no-setup "$build" >"$tmp/package.log" 2>&1; then
+    cat "$tmp/package.log"
     echo "FAIL: the package was not built"
     exit 1
 fi
-deb=$(tail -n 1 "$tmp/build.log")
+changes=$(ls "$build"/zorbly-flashcards_*.changes)
+deb=$(ls "$build"/zorbly-flashcards_*.deb)
 echo "package: $deb"
 
 # lintian warns on stderr when run as root; that line is dropped, everything else is shown. It leaves a
 # file of its own in the temporary folder behind: it gets ours, which goes at the end.
 lintian_status=0
 TMPDIR=$tmp lintian --pedantic --display-info --display-experimental --show-overrides \
-    --fail-on error,warning,info,pedantic "$deb" >"$tmp/lintian.log" 2>&1 || lintian_status=$?
+    --fail-on error,warning,info,pedantic "$changes" >"$tmp/lintian.log" 2>&1 || lintian_status=$?
 grep -v -F 'running with root privileges is not recommended' "$tmp/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian has findings on the package (status $lintian_status)"
 # An override in the package would hide a finding from --fail-on: there are none.
 grep -E '^O: ' "$tmp/lintian.log" >/dev/null && fail "the package overrides lintian findings"
 
-# Every compiled file of the package's program was built with fortify and the stack protector.
-commands=$build/compile_commands.json
-if [ ! -s "$commands" ]; then
-    fail "no compile commands in $build"
+# Every compile of the build had the hardening flags (dh's build log shows each command), but for those
+# that name the build's own folder. AUTOMOC's runs of the preprocessor alone (-dM -E) compile nothing.
+flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+compiles=$(grep -E '^(cd [^&]* && )?/usr/bin/c\+\+ .* -c ' "$build/build.log" | grep -v -F -e ' -dM -E ' || true)
+files=$(printf '%s' "$compiles" | grep -c . || true)
+if [ "$files" -eq 0 ]; then
+    fail "no compile commands in $build/build.log"
 else
-    files=$(grep -c '"command": ' "$commands")
-    for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
-        with=$(grep '"command": ' "$commands" | grep -c -F -- " $flag ") || true
+    checked=()
+    for flag in $flags; do
+        case "$flag" in -ffile-prefix-map=* | -fdebug-prefix-map=* | -g | -O*) continue ;; esac
+        with=$(printf '%s\n' "$compiles" | grep -c -F -- " $flag ") || true
         [ "$with" -eq "$files" ] || fail "$with of $files files were compiled with $flag"
+        checked+=("$flag")
     done
-    echo "$files files compiled with -D_FORTIFY_SOURCE=2 and -fstack-protector-strong"
+    echo "$files files compiled with ${checked[*]}"
 fi
 
 dpkg-deb --extract "$deb" "$tmp/root"

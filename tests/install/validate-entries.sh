@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metadata pass their validators without a single remark.
-# desktop-file-validate fails only on errors, so its warnings and hints are caught here.
+# desktop-file-validate fails only on errors, so its warnings and hints are caught here. The metadata is
+# the file the build installs, written for the AppStream of the system (packaging/CMakeLists.txt).
 #
-#   validate-entries.sh <packaging folder>
+#   validate-entries.sh <desktop entry> <metainfo>
 set -euo pipefail
 
-packaging=$1
+desktop=$1
+metainfo=$2
 
 for tool in desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null; then
@@ -16,7 +18,6 @@ done
 
 status=0
 
-desktop=$packaging/zorbly-flashcards.desktop
 if ! report=$(desktop-file-validate "$desktop" 2>&1); then
     status=1
 fi
@@ -27,7 +28,7 @@ if printf '%s\n' "$report" | grep -E ': (error|warning|hint): ' >/dev/null; then
 fi
 
 # --strict fails on infos too; --no-net leaves the screenshot and home page unchecked.
-if ! appstreamcli validate --no-net --strict --pedantic "$packaging/zorbly-flashcards.metainfo.xml"; then
+if ! appstreamcli validate --no-net --strict --pedantic "$metainfo"; then
     echo "FAIL: the metainfo does not validate"
     status=1
 fi

@@ -44,6 +44,19 @@ DEBIAN_PACKAGES = "xvfb openbox dbus-daemon orca at-spi2-core python3-pyatspi xd
 # Orca's debug log: "12:34:56.789012 - SPEECH OUTPUT: 'text'{voice}"; key echoes have a blank before the
 # voice, a text of several parts a list of voices.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?[ \[]*\{")
+# Orca 48 speaks the role of a notification or an alert and its text as two utterances, where Orca 43 says
+# them as one ("notification 7 plus 5."): here they are one, as Orca 43 says them.
+ROLES_SPOKEN_APART = ("notification", "alert")
+# A button's role as Orca 43 says it ("push button") and as Orca 48 does ("button").
+BUTTON = r"(?:push )?button"
+
+
+def says(said, pattern):
+    """Whether the utterance `said` is `pattern` (a regular expression) whole. Orca 48 leaves off the full
+    stop with which Orca 43 ends some phrases (a window's title, a notification's text): a phrase said
+    without it matches a pattern that ends with it."""
+    rx = re.compile(pattern)
+    return bool(rx.fullmatch(said) or (not said.endswith(".") and rx.fullmatch(said + ".")))
 
 
 class Failure(Exception):
@@ -166,7 +179,10 @@ class Desktop:
         threading.Thread(target=self.read_orca_log, daemon=True).start()
         self.start("orca",
                    ["orca", "--debug-file", os.ttyname(self.orca_terminal), "-u", f"{self.folder}/orca"])
-        self.wait_until("Orca to start", lambda: self.find_line("ORCA: Starting ATSPI registry"), 120)
+        # Orca listens once its event loop runs: "Starting ATSPI registry" in Orca 43 (Debian 12), "Starting
+        # Atspi main event loop" in Orca 48 (Debian 13).
+        self.wait_until("Orca to start", lambda: self.find_line("ORCA: Starting ATSPI registry")
+                        or self.find_line("ORCA: Starting Atspi main event loop"), 120)
         self.wait_until("Orca to speak", lambda: self.said_since(0, r"Screen reader on\."), 60)
 
     def read_orca_log(self):
@@ -184,7 +200,10 @@ class Desktop:
                 for raw in complete:
                     line = raw.decode("utf-8", "replace")
                     match = SPEECH.search(line)
-                    if match:
+                    if match and self.speech and self.speech[-1][1] in ROLES_SPOKEN_APART:
+                        index, role = self.speech.pop()
+                        self.speech.append((index, f"{role} {match.group(1)}"))
+                    elif match:
                         self.speech.append((len(self.lines), match.group(1)))
                     self.lines.append(line)
 
@@ -199,10 +218,9 @@ class Desktop:
 
     def said_since(self, mark, pattern):
         """The index of the first utterance from `mark` on that matches `pattern` whole, or None."""
-        rx = re.compile(pattern)
         with self.lock:
             for i in range(mark, len(self.speech)):
-                if rx.fullmatch(self.speech[i][1]):
+                if says(self.speech[i][1], pattern):
                     return i + 1  # never 0, so that it reads as found
         return None
 
@@ -344,7 +362,7 @@ def play_a_round(desktop, atspi, program):
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"notification \d+ (plus|minus|times|divided by) \d+\.")
     top, op, bottom = card_in_words(atspi, window)
-    if desktop.spoken(spoken - 1)[0] != f"notification {top} {op} {bottom}.":
+    if not says(desktop.spoken(spoken - 1)[0], re.escape(f"notification {top} {op} {bottom}.")):
         raise Failure(
             f"the first card was spoken {desktop.spoken(spoken - 1)[0]!r}, the card is {top} {op} {bottom}")
 
@@ -359,7 +377,7 @@ def play_a_round(desktop, atspi, program):
         said = desktop.expect(spoken, r"notification " + re.escape(f"{verdict} {counts} ") + r".*")
         top, op, bottom = card_in_words(atspi, window)
         expected = f"notification {verdict} {counts} {top} {op} {bottom}."
-        if desktop.spoken(said - 1)[0] != expected:
+        if not says(desktop.spoken(said - 1)[0], re.escape(expected)):
             raise Failure(f"after the answer Orca said {desktop.spoken(said - 1)[0]!r}, not {expected!r}")
         spoken = said
         if atspi.focused(window) != "Your answer":
@@ -378,12 +396,12 @@ def play_a_round(desktop, atspi, program):
             break
     else:
         raise Failure("Shift+Tab never reached Flip")
-    spoken = desktop.expect(start, r"Flip push button\.")
+    spoken = desktop.expect(start, rf"Flip {BUTTON}\.")
     pressed = desktop.mark()
     desktop.key("Return")
     answer = answer_of(top, op, bottom)
     spoken = desktop.expect(spoken, sentence(f"notification Answer card: {top} {op} {bottom} equals {answer}"))
-    desktop.expect(pressed, r"Back, under the card push button\.")
+    desktop.expect(pressed, rf"Back, under the card {BUTTON}\.")
     desktop.key("Return")
     spoken = desktop.expect(spoken, sentence(f"notification {top} {op} {bottom}"))
     if desktop.said_since(started, r"alert .*"):
@@ -407,10 +425,10 @@ def play_the_reward_game(desktop, atspi, program):
     spoken = desktop.expect(spoken, r"alert Game Over\.", 60)
     spoken = desktop.expect(
         spoken, re.escape("Great Job! You got them all right! Your score is:  0 Right and 0 Wrong."))
-    spoken = desktop.expect(spoken, r"OK push button\.")
+    spoken = desktop.expect(spoken, rf"OK {BUTTON}\.")
     desktop.key("Return")
     spoken = desktop.expect(spoken, r"alert Are you ready to play Vortalon\?")
-    spoken = desktop.expect(spoken, r"OK push button\.")
+    spoken = desktop.expect(spoken, rf"OK {BUTTON}\.")
     # Up held down while the message is closed: a new game takes the keys as they are when it starts (a
     # press already let go is not its own), so its first step shoots, before the enemy's beam can end the
     # game on a slow machine.

@@ -407,10 +407,14 @@ void TestScreenshots::iconDrawnForTheScale_data()
 
 void TestScreenshots::iconDrawnForTheScale()
 {
-    // A title bar's icon of 16 or 32 device-independent pixels is the drawing of that many screen pixels.
+    // A title bar's icon of 16 or 32 device-independent pixels is the drawing of that many screen pixels,
+    // whichever sizes the desktop asked for before (a title bar, a task bar, a window switcher).
     QFETCH(QString, name);
     QFETCH(int, size);
-    QImage shown = window(name)->windowIcon().pixmap(QSize(size, size), m_scale).toImage();
+    const QIcon icon = window(name)->windowIcon();
+    for (int asked : { 16, 32, 48 })
+        icon.pixmap(QSize(asked, asked), m_scale);
+    QImage shown = icon.pixmap(QSize(size, size), m_scale).toImage();
     shown.setDevicePixelRatio(1);
     const QImage drawn(QStringLiteral(":/icons/zorbly-flashcards-%1.png").arg(size * m_scale));
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
