@@ -1,12 +1,11 @@
 #include "drill/form4.h"
 
 #include "drill/testpoints.h"
-#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
-#include "platform/twips.h"
+#include "logic/twips.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,7 +36,6 @@ bool isEnter(const QKeyEvent *key)
 
 Form4::Form4()
 {
-    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
     //: Title of the drill window, the program's main window.
     setWindowTitle(tr("Zorbly Math Flashcards 1.0"));
@@ -64,11 +62,11 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     m_random.reseed(platform::host().clockSeed());
-    RewardGameOption = Module1::optionOn;
-    Module1::GameSoundOption = Module1::optionOn;
-    Module1::GameSpeedOption = Module1::speedSlow;
-    CardSoundOption = Module1::optionOn;
-    MessageOption = Module1::optionOn;
+    RewardGameOption = optionflags::on;
+    Module1::GameSoundOption = optionflags::on;
+    Module1::GameSpeedOption = optionflags::slow;
+    CardSoundOption = optionflags::on;
+    MessageOption = optionflags::on;
     txtCountDown->setText(timedGameSeconds);
     rbtnAddition->setChecked(true);
     txtNumber1->setText(defaultRange);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drill/cards.h"
-#include "drill/themes.h"
-#include "platform/vbrandom.h"
+#include "logic/cards.h"
+#include "logic/themes.h"
+#include "logic/vbrandom.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -44,7 +44,7 @@ public:
     std::int16_t CorrectAnswer = 0;
     std::int16_t WrongCount = 0;
 
-    // Option flags of this window: Module1::optionOn or Module1::optionOff.
+    // Option flags of this window: optionflags::on or optionflags::off.
     std::int16_t RewardGameOption = 0;
     std::int16_t CardSoundOption = 0;
     std::int16_t MessageOption = 0;

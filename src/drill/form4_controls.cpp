@@ -73,10 +73,6 @@ QPushButton *button(QWidget *client, const char *name, const QString &text, doub
 
 void Form4::buildControls()
 {
-    // "MS Sans Serif" is a Windows bitmap face; Liberation Sans has the metrics of the faces it stands for.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-
     auto *client = new controls::Backdrop(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFont(sansSerif(8.25, false));

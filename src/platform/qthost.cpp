@@ -1,12 +1,12 @@
 #include "platform/qthost.h"
 
 #include "platform/keytracker.h"
+#include "platform/program.h"
 #include "sound/soundplayer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QTimer>
-#include <QWidget>
 
 #include <atomic>
 #include <chrono>
@@ -63,9 +63,7 @@ void QtHost::forgetKeyPresses() { m_keys->forgetPresses(); }
 void QtHost::endProgram()
 {
     // Windows that delete themselves on close go now; the event loop then ends without further handlers.
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->close();
+    closeEveryWindow();
     QCoreApplication::quit();
 }
 

@@ -1,6 +1,6 @@
 #include "drilltest.h"
 
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 #include <QRadioButton>
 

@@ -5,7 +5,7 @@
 #include "game/form1.h"
 #include "help/form2zfc.h"
 #include "messageboxwatcher.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 #include "windowtest.h"
 
 #include <QCoreApplication>
