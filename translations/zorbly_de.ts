@@ -188,51 +188,6 @@ application.</source>
         <translation>Zorbly Mathe-Lernkarten 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>Bei „Obere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>Bei „Untere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>Bei „Obere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>Bei „Untere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Mit diesen Zahlen wären manche Ergebnisse größer als 32767. Bitte wähle kleinere Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Mit diesen Zahlen wären manche Ergebnisse kleiner als -32768. Bitte wähle Zahlen näher an 0 und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Mit diesen Zahlen lässt sich keine Karte machen, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Beim Teilen muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>Mit diesen Zahlen ließ sich keine Karte machen. Bitte versuche andere Zahlen, zum Beispiel 10 und 10.</translation>
-    </message>
-    <message>
         <location filename="../src/drill/form4.cpp" line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
@@ -859,6 +814,60 @@ application.</source>
         <source>OK</source>
         <extracomment>The button that closes every message box of the program.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Zorbly Mathe-Lernkarten 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>Bei „Obere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>Bei „Untere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>Bei „Obere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>Bei „Untere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Mit diesen Zahlen wären manche Ergebnisse größer als 32767. Bitte wähle kleinere Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Mit diesen Zahlen wären manche Ergebnisse kleiner als -32768. Bitte wähle Zahlen näher an 0 und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Mit diesen Zahlen lässt sich keine Karte machen, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Beim Teilen muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>Mit diesen Zahlen ließ sich keine Karte machen. Bitte versuche andere Zahlen, zum Beispiel 10 und 10.</translation>
     </message>
 </context>
 </TS>

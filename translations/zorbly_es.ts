@@ -188,51 +188,6 @@ application.</source>
         <translation>Tarjetas de matemáticas Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>“Número de arriba” tiene que ser un número, por ejemplo 10. Cámbialo y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>“Número de abajo” tiene que ser un número, por ejemplo 10. Cámbialo y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>“Número de arriba” tiene que estar entre -32768 y 32767. Cámbialo y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>“Número de abajo” tiene que estar entre -32768 y 32767. Cámbialo y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Con estos números, algunos resultados serían mayores que 32767. Elige números más pequeños y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Con estos números, algunos resultados serían menores que -32768. Elige números más cerca de 0 y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Con estos números no se puede hacer ninguna tarjeta, porque el número de arriba nunca puede ser tan grande como el de abajo. Cambia los números y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Para la división, “Número de arriba” tiene que ser al menos 3 y “Número de abajo” al menos 1. Cambia los números y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>No se pudo hacer ninguna tarjeta con estos números. Prueba con otros, por ejemplo 10 y 10.</translation>
-    </message>
-    <message>
         <location filename="../src/drill/form4.cpp" line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
@@ -859,6 +814,60 @@ application.</source>
         <source>OK</source>
         <extracomment>The button that closes every message box of the program.</extracomment>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Tarjetas de matemáticas Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>“Número de arriba” tiene que ser un número, por ejemplo 10. Cámbialo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>“Número de abajo” tiene que ser un número, por ejemplo 10. Cámbialo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>“Número de arriba” tiene que estar entre -32768 y 32767. Cámbialo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>“Número de abajo” tiene que estar entre -32768 y 32767. Cámbialo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Con estos números, algunos resultados serían mayores que 32767. Elige números más pequeños y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Con estos números, algunos resultados serían menores que -32768. Elige números más cerca de 0 y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Con estos números no se puede hacer ninguna tarjeta, porque el número de arriba nunca puede ser tan grande como el de abajo. Cambia los números y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Para la división, “Número de arriba” tiene que ser al menos 3 y “Número de abajo” al menos 1. Cambia los números y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>No se pudo hacer ninguna tarjeta con estos números. Prueba con otros, por ejemplo 10 y 10.</translation>
     </message>
 </context>
 </TS>

@@ -188,51 +188,6 @@ application.</source>
         <translation>Cartes de calcul Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du haut&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du bas&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du haut&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du bas&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Avec ces nombres, certains résultats dépasseraient 32767. Choisis des nombres plus petits et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Avec ces nombres, certains résultats seraient plus petits que -32768. Choisis des nombres plus proches de 0 et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Impossible de faire une carte avec ces nombres, car le nombre du haut ne peut jamais être aussi grand que celui du bas. Change les nombres et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Pour la division, «&#xa0;Nombre du haut&#xa0;» doit valoir au moins 3 et «&#xa0;Nombre du bas&#xa0;» au moins 1. Change les nombres et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>Aucune carte n’a pu être faite avec ces nombres. Essaie d’autres nombres, par exemple 10 et 10.</translation>
-    </message>
-    <message>
         <location filename="../src/drill/form4.cpp" line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
@@ -859,6 +814,60 @@ application.</source>
         <source>OK</source>
         <extracomment>The button that closes every message box of the program.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Cartes de calcul Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du haut&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du bas&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du haut&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du bas&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Avec ces nombres, certains résultats dépasseraient 32767. Choisis des nombres plus petits et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Avec ces nombres, certains résultats seraient plus petits que -32768. Choisis des nombres plus proches de 0 et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Impossible de faire une carte avec ces nombres, car le nombre du haut ne peut jamais être aussi grand que celui du bas. Change les nombres et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Pour la division, «&#xa0;Nombre du haut&#xa0;» doit valoir au moins 3 et «&#xa0;Nombre du bas&#xa0;» au moins 1. Change les nombres et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>Aucune carte n’a pu être faite avec ces nombres. Essaie d’autres nombres, par exemple 10 et 10.</translation>
     </message>
 </context>
 </TS>

@@ -188,51 +188,6 @@ application.</source>
         <translation>Carte di matematica Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>“Numero in alto” deve essere un numero, per esempio 10. Cambialo e riprova.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>“Numero in basso” deve essere un numero, per esempio 10. Cambialo e riprova.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>“Numero in alto” deve essere tra -32768 e 32767. Cambialo e riprova.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>“Numero in basso” deve essere tra -32768 e 32767. Cambialo e riprova.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Con questi numeri alcuni risultati supererebbero 32767. Scegli numeri più piccoli e riprova.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Con questi numeri alcuni risultati sarebbero minori di -32768. Scegli numeri più vicini a 0 e riprova.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Con questi numeri non si può fare nessuna carta, perché il numero in alto non può mai essere grande quanto quello in basso. Cambia i numeri e riprova.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Per la divisione, “Numero in alto” deve essere almeno 3 e “Numero in basso” almeno 1. Cambia i numeri e riprova.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>Con questi numeri non si è potuta fare nessuna carta. Prova altri numeri, per esempio 10 e 10.</translation>
-    </message>
-    <message>
         <location filename="../src/drill/form4.cpp" line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
@@ -859,6 +814,60 @@ application.</source>
         <source>OK</source>
         <extracomment>The button that closes every message box of the program.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Carte di matematica Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>“Numero in alto” deve essere un numero, per esempio 10. Cambialo e riprova.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>“Numero in basso” deve essere un numero, per esempio 10. Cambialo e riprova.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>“Numero in alto” deve essere tra -32768 e 32767. Cambialo e riprova.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>“Numero in basso” deve essere tra -32768 e 32767. Cambialo e riprova.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Con questi numeri alcuni risultati supererebbero 32767. Scegli numeri più piccoli e riprova.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Con questi numeri alcuni risultati sarebbero minori di -32768. Scegli numeri più vicini a 0 e riprova.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Con questi numeri non si può fare nessuna carta, perché il numero in alto non può mai essere grande quanto quello in basso. Cambia i numeri e riprova.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Per la divisione, “Numero in alto” deve essere almeno 3 e “Numero in basso” almeno 1. Cambia i numeri e riprova.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>Con questi numeri non si è potuta fare nessuna carta. Prova altri numeri, per esempio 10 e 10.</translation>
     </message>
 </context>
 </TS>

@@ -189,51 +189,6 @@ application.</source>
         <translation>Карточки по математике Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>В поле «Верхнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>В поле «Нижнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>В поле «Верхнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>В поле «Нижнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>С такими числами некоторые ответы были бы больше 32767. Выбери числа поменьше и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>С такими числами некоторые ответы были бы меньше -32768. Выбери числа ближе к 0 и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>С такими числами карточку не составить: верхнее число никогда не бывает таким же большим, как нижнее. Измени числа и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Для деления «Верхнее число» должно быть не меньше 3, а «Нижнее число» — не меньше 1. Измени числа и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>С такими числами не получилось составить карточку. Попробуй другие, например 10 и 10.</translation>
-    </message>
-    <message>
         <location filename="../src/drill/form4.cpp" line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
@@ -860,6 +815,60 @@ application.</source>
         <source>OK</source>
         <extracomment>The button that closes every message box of the program.</extracomment>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="0"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Карточки по математике Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>В поле «Верхнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>В поле «Нижнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>В поле «Верхнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>В поле «Нижнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>С такими числами некоторые ответы были бы больше 32767. Выбери числа поменьше и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>С такими числами некоторые ответы были бы меньше -32768. Выбери числа ближе к 0 и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>С такими числами карточку не составить: верхнее число никогда не бывает таким же большим, как нижнее. Измени числа и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Для деления «Верхнее число» должно быть не меньше 3, а «Нижнее число» — не меньше 1. Измени числа и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>С такими числами не получилось составить карточку. Попробуй другие, например 10 и 10.</translation>
     </message>
 </context>
 </TS>

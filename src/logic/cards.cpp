@@ -116,44 +116,44 @@ double digitTail(QStringView fractionText, qsizetype length)
 }
 
 // The texts of the message boxes the drill window shows for ranges it cannot draw from.
-QString problemCaption() { return QCoreApplication::translate("Form4", "Zorbly Math Flashcards 1.0"); }
+QString problemCaption() { return QCoreApplication::translate("cards", "Zorbly Math Flashcards 1.0"); }
 
 QString problemText(Problem problem)
 {
     switch (problem) {
     case Problem::TopNotANumber:
         return QCoreApplication::translate(
-            "Form4", "The Top Number Range must be a number, such as 10. Please change it and try again.");
+            "cards", "The Top Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::BottomNotANumber:
         return QCoreApplication::translate(
-            "Form4", "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
+            "cards", "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::TopTooLarge:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "The Top Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::BottomTooLarge:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "The Bottom Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::AnswerTooLarge:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "With these ranges some answers would be larger than 32767. "
             "Please choose smaller ranges and try again.");
     case Problem::AnswerTooSmall:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "With these ranges some answers would be smaller than -32768. "
             "Please choose ranges closer to 0 and try again.");
     case Problem::NoOrderedCard:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "No card can be made with these ranges, because the top number can never be as "
             "large as the bottom number. Please change the ranges and try again.");
     case Problem::NoDivisionCard:
-        return QCoreApplication::translate("Form4",
+        return QCoreApplication::translate("cards",
             "For Division the Top Number Range must be at least 3 and the Bottom Number Range "
             "at least 1. Please change the ranges and try again.");
     case Problem::NoCard:
         break;
     }
     return QCoreApplication::translate(
-        "Form4", "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
+        "cards", "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
 }
 
 std::optional<Problem> checkRanges(Operation op, QStringView topRange, QStringView bottomRange)
