@@ -2,6 +2,7 @@
 
 #include "drill/form4.h"
 #include "fakehost.h"
+#include "forcedstate.h"
 #include "game/form1.h"
 #include "help/form2zfc.h"
 #include "messageboxwatcher.h"

@@ -326,7 +326,7 @@ void TestAnswers::divisionByZeroKeepsCorrectAnswer()
     Drill d;
     d.start("rbtnAddition");
     d.showCard(7, 0);
-    d.form->CorrectAnswer = 7;
+    drilltest::forced::correctAnswer(d.form, 7);
     d.select("rbtnDivision");
     d.type(QStringLiteral("7"));
     d.press("btnEnter");
@@ -410,8 +410,8 @@ void TestAnswers::feedbackFollowsOptions()
     Drill d;
     windowtest::tick(d.form, "Timer1"); // hides the empty message box shown at start
     QVERIFY(d.hidden("txtMessage"));
-    d.form->MessageOption = std::int16_t(messageOption);
-    d.form->CardSoundOption = std::int16_t(cardSoundOption);
+    windowtest::choose(d.form, messageOption == optionflags::on ? "mnuMessageOn" : "mnuMessageOff");
+    windowtest::choose(d.form, cardSoundOption == optionflags::on ? "mnuFlashSoundon" : "mnuFlashSoundOff");
 
     d.showCard(6, 3);
     d.type(right ? QStringLiteral("9") : QStringLiteral("8"));
@@ -562,8 +562,7 @@ void TestAnswers::countersStopAt32767()
     QFETCH(bool, right);
 
     Drill d;
-    Module1::RightCount = 32766;
-    d.form->WrongCount = 32766;
+    drilltest::forced::counts(d.form, 32766, 32766);
     for (int i = 0; i < 2; ++i) {
         d.showCard(6, 3);
         d.type(right ? QStringLiteral("9") : QStringLiteral("8"));

@@ -102,8 +102,8 @@ void TestCardViews::cardTurningButtons()
         d.press(qPrintable(b));
 
     // A new card whose number boxes are blank and whose answer is not computed yet.
-    d.form->TopNumber = 8;
-    d.form->CorrectAnswer = -1;
+    drilltest::forced::numbers(d.form, 8, d.form->BottomNumber);
+    drilltest::forced::correctAnswer(d.form, -1);
     windowtest::setText(d.form, "txtlblNumber1", QString());
     windowtest::setText(d.form, "txtlblNumber2", QString());
     d.press(qPrintable(button));
@@ -137,7 +137,7 @@ void TestCardViews::flipBeforeAnyCard()
 
     Drill d;
     d.select(operation.constData());
-    d.form->CorrectAnswer = 5;
+    drilltest::forced::correctAnswer(d.form, 5);
     d.press("btnFlip");
     QCOMPARE(d.text("txtlblNumber1"), QStringLiteral("0"));
     QCOMPARE(d.text("txtlblNumber2"), QStringLiteral("0"));

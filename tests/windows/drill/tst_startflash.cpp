@@ -219,7 +219,7 @@ void TestStartFlash::blankCardThenNewNumbers()
     bool smallerOnTop = false;
     for (int i = 0; i < 300; ++i) {
         Form4 &w = window();
-        w.CorrectAnswer = -1; // no card's answer
+        drilltest::forced::correctAnswer(&w, -1); // no card's answer
         setText(m_drill->form, "txtAnswer", QStringLiteral("12"));
         start();
         QCOMPARE(text(m_drill->form, "txtAnswer"), QStringLiteral(" "));
@@ -250,7 +250,7 @@ void TestStartFlash::divisionCardsFromTheWindow()
         { 8, 8 }, { 9, 1 }, { 9, 3 }, { 9, 9 } };
     choose("rbtnDivision");
     Form4 &w = window();
-    w.CorrectAnswer = -1;
+    drilltest::forced::correctAnswer(&w, -1);
     const auto seedsBefore = m_drill->host.nextSeed;
     for (int i = 0; i < 200; ++i) {
         start();
@@ -282,7 +282,7 @@ void TestStartFlash::previousCardCopiedShownOrNot()
     start();
     const QString top = text(m_drill->form, "txtlblNumber1");
     const QString bottom = text(m_drill->form, "txtlblNumber2");
-    window().TypedAnswer = -42;
+    drilltest::forced::typedAnswer(&window(), -42);
     choose("rbtnMultiplication");
     start();
     QCOMPARE(text(m_drill->form, "txtlblPreviousNumber1"), top);
@@ -328,13 +328,13 @@ void TestStartFlash::verdict()
     click(m_drill->form, "btnShowPreviousCard");
     start();
     // The panel first shows the other verdict, so this one must change it.
-    w.TypedAnswer = 1;
-    w.CorrectAnswer = right ? 2 : 1;
+    drilltest::forced::typedAnswer(&w, 1);
+    drilltest::forced::correctAnswer(&w, right ? 2 : 1);
     start();
     QCOMPARE(hidden(m_drill->form, "PictureBox1"), right);
 
-    w.TypedAnswer = std::int16_t(typed);
-    w.CorrectAnswer = std::int16_t(correct);
+    drilltest::forced::typedAnswer(&w, std::int16_t(typed));
+    drilltest::forced::correctAnswer(&w, std::int16_t(correct));
     start();
     QCOMPARE(hidden(m_drill->form, "PictureBox1"), !right);
     QCOMPARE(hidden(m_drill->form, "PictureBox2"), right);
@@ -352,8 +352,8 @@ void TestStartFlash::hiddenPanelLeavesVerdictAlone()
     const QString message = text(m_drill->form, "txtlblAnswerMessage");
     QCOMPARE(message, QStringLiteral("You were right!"));
 
-    w.TypedAnswer = 5;
-    w.CorrectAnswer = 12;
+    drilltest::forced::typedAnswer(&w, 5);
+    drilltest::forced::correctAnswer(&w, 12);
     start();
     QVERIFY(hidden(m_drill->form, "PictureBox1"));
     QVERIFY(hidden(m_drill->form, "PictureBox2"));
@@ -496,9 +496,8 @@ void TestStartFlash::conditionThroughFlip()
     QFETCH(QString, shown);
     Form4 &w = window();
     choose(qPrintable(operation));
-    w.TopNumber = std::int16_t(top);
-    w.BottomNumber = std::int16_t(bottom);
-    w.CorrectAnswer = std::int16_t(before);
+    drilltest::forced::numbers(&w, std::int16_t(top), std::int16_t(bottom));
+    drilltest::forced::correctAnswer(&w, std::int16_t(before));
     click(m_drill->form, "btnFlip");
     QCOMPARE(w.CorrectAnswer, answer);
     QCOMPARE(text(m_drill->form, "txtlblBackAnswer"), shown);
@@ -512,9 +511,8 @@ void TestStartFlash::answerBeyond16BitsNeverCountsRight()
     // typed in is wrong, and the previous card shows the true product.
     Form4 &w = window();
     click(m_drill->form, "btnShowPreviousCard");
-    w.TopNumber = 200;
-    w.BottomNumber = 200;
-    w.CorrectAnswer = 400;
+    drilltest::forced::numbers(&w, 200, 200);
+    drilltest::forced::correctAnswer(&w, 400);
     setText(m_drill->form, "txtlblNumber1", QStringLiteral("200"));
     setText(m_drill->form, "txtlblNumber2", QStringLiteral("200"));
     choose("rbtnMultiplication");
@@ -609,8 +607,8 @@ void TestStartFlash::rangesWithoutACardBlankTheCardOnly()
     QVERIFY(!timer3()->isActive());
     windowtest::tick(m_drill->form, "Timer1");
     setText(m_drill->form, "txtCountDown", QStringLiteral("30"));
-    w.TypedAnswer = 5;
-    w.CorrectAnswer = 12;
+    drilltest::forced::typedAnswer(&w, 5);
+    drilltest::forced::correctAnswer(&w, 12);
     choose(qPrintable(operation));
     setText(m_drill->form, "txtNumber1", top);
     setText(m_drill->form, "txtNumber2", bottom);

@@ -109,10 +109,7 @@ void saveShot(QWidget *window, const QString &name)
 // Puts the card `top` x `bottom` on the drill's face, as if it had been drawn.
 void showCard(Form4 *form, int top, int bottom)
 {
-    form->TopNumber = std::int16_t(top);
-    form->BottomNumber = std::int16_t(bottom);
-    windowtest::setText(form, "txtlblNumber1", QString::number(top));
-    windowtest::setText(form, "txtlblNumber2", QString::number(bottom));
+    drilltest::forced::card(form, std::int16_t(top), std::int16_t(bottom));
 }
 
 // The messages of one .ts file: "context / source" and what is wrong with it, for each message that is
@@ -226,9 +223,8 @@ void TestTranslations::textsFitTheirBoxes()
 
     FakeHost host;
     MessageBoxWatcher boxes;
-    Module1::RightCount = 98; // the counters reach two digits
     auto form = std::make_unique<Form4>();
-    form->WrongCount = 98;
+    drilltest::forced::counts(form.get(), 98, 98); // the counters reach two digits
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QStringList found = misfits(form.get());
