@@ -4,7 +4,7 @@
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../src/game/form1.cpp" line="+109"/>
+        <location filename="../src/game/form1.cpp" line="+107"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
         <translation>Игра окончена! В цель попали %1 твоих выстрелов.</translation>
@@ -22,7 +22,7 @@
         <translation>Спасибо за игру в «Ворталон»</translation>
     </message>
     <message>
-        <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
+        <location filename="../src/game/form1_accessibility.cpp" line="+33"/>
         <source>Play field</source>
         <translation>Игровое поле</translation>
     </message>
@@ -182,14 +182,13 @@ application.</source>
 <context>
     <name>Form4</name>
     <message>
-        <location filename="../src/drill/cards.cpp" line="+119"/>
-        <location filename="../src/drill/form4.cpp" line="+43"/>
+        <location filename="../src/drill/form4.cpp" line="+41"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
         <translation>Карточки по математике Zorbly 1.0</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4.cpp" line="+34"/>
+        <location line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>ВЕРСИЯ 1.0</translation>
@@ -475,7 +474,7 @@ application.</source>
         <translation>ОШИБКИ  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_cards.cpp" line="+113"/>
+        <location filename="../src/drill/form4_cards.cpp" line="+73"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
         <translation>Ответ был верный!</translation>
@@ -487,7 +486,7 @@ application.</source>
         <translation>Правильный ответ:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+98"/>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
@@ -809,19 +808,9 @@ application.</source>
     </message>
 </context>
 <context>
-    <name>msgbox</name>
-    <message>
-        <location filename="../src/platform/msgbox.cpp" line="+17"/>
-        <source>OK</source>
-        <extracomment>The button that closes every message box of the program.</extracomment>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
     <name>cards</name>
     <message>
-        <location filename="../src/logic/cards.cpp" line="0"/>
-        <location filename="../src/logic/cards.cpp" line="0"/>
+        <location filename="../src/logic/cards.cpp" line="+119"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <translation>Карточки по математике Zorbly 1.0</translation>
     </message>
@@ -869,6 +858,15 @@ application.</source>
         <location line="+6"/>
         <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
         <translation>С такими числами не получилось составить карточку. Попробуй другие, например 10 и 10.</translation>
+    </message>
+</context>
+<context>
+    <name>msgbox</name>
+    <message>
+        <location filename="../src/platform/msgbox.cpp" line="+17"/>
+        <source>OK</source>
+        <extracomment>The button that closes every message box of the program.</extracomment>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>
