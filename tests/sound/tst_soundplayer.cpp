@@ -41,6 +41,10 @@ namespace {
 
 constexpr int rate = MonitorRecording::rate;
 constexpr double lateBound = 0.5; // seconds from the call to the sound's first frame, on a loaded machine
+// Seconds by which the recording's timeline may misplace a moment on a loaded machine: its tie to the clock
+// comes from the server's latency reports, which arrive late and in bursts there (a sound played 50 ms
+// after its call was seen 40 ms before it).
+constexpr double tieError = 0.15;
 constexpr double lengthTolerance = 0.02; // seconds
 constexpr double likeness = 0.9; // correlation of a heard sound with its file
 
@@ -96,7 +100,7 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
         const double at = recording.positionAt(calls[i].at);
         // Alone until the next call, less a little for the next sound's own start.
         const double alone = i + 1 < calls.size() ? (calls[i + 1].at - calls[i].at) * 0.9 : 10.0;
-        found.push_back(pulsekit::locate(heard, calls[i].reference, long(at - rate / 50.0),
+        found.push_back(pulsekit::locate(heard, calls[i].reference, long(at - tieError * rate),
             long(recording.positionAt(returned(calls[i])) + lateBound * rate), long(alone * rate)));
     }
     QList<Heard> results;
