@@ -480,24 +480,28 @@ void TestSoundPlayer::newSoundStopsThePlayingOne()
     const QStringList paths { shipped("explosion.wav"), shipped("fire.wav"), shipped("tada.wav"),
         shipped("uhoh.wav") };
     const double gaps[] = { 0.2, 0.9, 0.3, 0.9 };
-    Judged heard;
-    const QString faults = faultsInEveryAttempt(
-        [&] {
-            Calls calls;
-            for (qsizetype i = 0; i < paths.size(); ++i) {
-                play(calls, paths[i], referenceOf(paths[i]));
-                QThread::usleep((unsigned long)(gaps[i] * 1e6));
-            }
-            return judgeBoth(calls);
-        },
-        &heard);
     // A cut sound is heard only until the next starts (judge() bounds it there), and the next is heard
-    // alone: the old one going on beneath it would spoil its likeness to its file.
+    // alone: the old one going on beneath it would spoil its likeness to its file. The explosion and tada
+    // must end well before their whole length, for the program and for paplay alike.
+    auto cut = [](QList<Heard> &heard) {
+        for (const auto &[index, longest] : { std::pair { 0, 400.0 }, std::pair { 2, 500.0 } }) {
+            Heard &h = heard[index];
+            if (h.problem.isEmpty() && h.lengthMs >= longest)
+                h.problem = QStringLiteral("sound %1 not cut: %2 ms").arg(index).arg(h.lengthMs);
+        }
+    };
+    const QString faults = faultsInEveryAttempt([&] {
+        Calls calls;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            play(calls, paths[i], referenceOf(paths[i]));
+            QThread::usleep((unsigned long)(gaps[i] * 1e6));
+        }
+        Judged heard = judgeBoth(calls);
+        cut(heard.program);
+        cut(heard.paplay);
+        return heard;
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    if (heard.program[0].problem.isEmpty())
-        QVERIFY2(heard.program[0].lengthMs < 400, "the explosion was not cut");
-    if (heard.program[2].problem.isEmpty())
-        QVERIFY2(heard.program[2].lengthMs < 500, "tada was not cut");
 }
 
 enum class Expect { File, DefaultSound };
