@@ -59,7 +59,7 @@ read -r left _ right _ <<<"$(content_of 'Zorbly Math Flashcards 1.0')"
 # Weston's window as well made Weston let go of the keyboard now and then without taking it back: that
 # is only the fallback.
 has_keyboard() {
-    grep -E -o 'wl_keyboard@[0-9]+\.(enter|leave)\(' "$tmp/program.log" | tail -n 1 | grep -q enter
+    grep -E -o 'wl_keyboard[@#][0-9]+\.(enter|leave)\(' "$tmp/program.log" | tail -n 1 | grep -q enter
 }
 if ! wait_for 10 has_keyboard; then
     xdotool windowfocus "$output"
@@ -88,7 +88,7 @@ grep -m 1 -E '"[^"]*/fire\.wav"' "$tmp/trace" | sed 's/^/after Up: /'
 # Linux key codes 106 (Right), 105 (Left) and 103 (Up), pressed (1) and released (0).
 for code in 106 105 103; do
     for state in 1 0; do
-        grep -q -E "wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, $code, $state\)" "$tmp/program.log" \
+        grep -q -E "wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, $code, $state\)" "$tmp/program.log" \
             || die "the program did not get Wayland key event $code, $state"
     done
 done

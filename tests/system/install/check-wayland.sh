@@ -28,23 +28,24 @@ program=$!
 started+=("$program")
 
 # The client's side: the xdg_toplevel of the drill window, its xdg_surface and wl_surface, and a
-# buffer attached to that surface and committed.
+# buffer attached to that surface and committed. The protocol log names an object by its interface and
+# number, joined by '@' (libwayland 1.21, Debian 12) or '#' (1.23, Debian 13).
 toplevel_surface() {
     local toplevel xdg_surface
-    toplevel=$(grep -o -E 'xdg_toplevel@[0-9]+\.set_title\("Zorbly Math Flashcards 1\.0"\)' "$tmp/program.log" \
+    toplevel=$(grep -o -E 'xdg_toplevel[@#][0-9]+\.set_title\("Zorbly Math Flashcards 1\.0"\)' "$tmp/program.log" \
         | head -n 1 | cut -d. -f1)
     [ -n "$toplevel" ] || return 1
     grep -F -q "$toplevel.set_app_id(\"zorbly-flashcards\")" "$tmp/program.log" || return 1
-    xdg_surface=$(grep -o -E "xdg_surface@[0-9]+\.get_toplevel\(new id $toplevel\)" "$tmp/program.log" \
+    xdg_surface=$(grep -o -E "xdg_surface[@#][0-9]+\.get_toplevel\(new id $toplevel\)" "$tmp/program.log" \
         | cut -d. -f1)
-    grep -o -E "get_xdg_surface\(new id $xdg_surface, wl_surface@[0-9]+\)" "$tmp/program.log" \
-        | grep -o -E 'wl_surface@[0-9]+'
+    grep -o -E "get_xdg_surface\(new id $xdg_surface, wl_surface[@#][0-9]+\)" "$tmp/program.log" \
+        | grep -o -E 'wl_surface[@#][0-9]+'
 }
 drawn() {
     kill -0 "$program" 2>/dev/null || return 1
     local surface
     surface=$(toplevel_surface) || return 1
-    grep -E -- "-> $surface\.(attach\(wl_buffer@|commit\(\))" "$tmp/program.log" \
+    grep -E -- "-> $surface\.(attach\(wl_buffer[@#]|commit\(\))" "$tmp/program.log" \
         | grep -A 1 -F '.attach(' | grep -q -F '.commit()'
 }
 wait_for 60 drawn || die "the drill window was not drawn on the Wayland surface"

@@ -2,12 +2,17 @@
 # Shared by the Wayland tests (sourced, not run): a private Weston, the program's windows as Weston sees
 # them, and the end of every process the test started. Sets $tmp, a scratch folder removed at the end.
 
-# Skips the test (exit 77) unless the given tools and Qt's Wayland platform plugin are installed.
+# Skips the test (exit 77) unless Weston, the given tools and Qt's Wayland platform plugin are installed.
 require_wayland() {
+    require_qt_wayland weston weston-debug "$@"
+}
+
+# Skips the test (exit 77) unless the given tools and Qt's Wayland platform plugin are installed.
+require_qt_wayland() {
     local tool plugins
-    for tool in weston weston-debug "$@"; do
+    for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (Debian: weston, xvfb, xdotool, strace)"
+            echo "SKIP: $tool is not installed (tools/setup test installs it)"
             exit 77
         fi
     done

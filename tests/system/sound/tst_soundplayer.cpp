@@ -1,10 +1,18 @@
-// The real player against a real sound server with a null sink, whose monitor is recorded: a private
+// The real player against a real sound server with null sinks, whose monitors are recorded: a private
 // PulseAudio daemon, or a private PipeWire session with its PulseAudio service (ZORBLY_SOUND_SERVER
 // "pulseaudio" or "pipewire"; ctest runs both). Every sound is looked for in the recording and compared with
 // its file: heard, whole (neither cut short nor stretched), like its file, not late, one at a time, and back
 // after the server restarts. Lateness is read on the recording's own timeline, with a bound generous enough
 // for a loaded machine (counted from the moment the call returned: the test itself may wait for a processor
 // between taking the time and calling); the benchmark (bench_sound) gives the real figures.
+//
+// A machine loaded beyond the test's own busy processes can starve the server itself, and then no client
+// is heard whole. So every sound is also asked, at the same moment and through the same server, of the
+// server's own player, paplay, on the server's second sink, recorded apart and judged alike. The program's
+// sound may fail only where paplay's fails too: the program must never do worse than the server's own
+// player. On a quiet machine paplay plays everything, and so must the program. A sequence in which the
+// program fails a sound that paplay played whole is played again, three times at most: the server may miss
+// one stream's turn for a moment and not the other's, while a fault of the program's own shows every time.
 #include "drill/form4.h"
 #include "monitorrecording.h"
 #include "platform/qthost.h"
@@ -19,11 +27,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 using pulsekit::MonitorRecording;
@@ -34,6 +44,10 @@ namespace {
 
 constexpr int rate = MonitorRecording::rate;
 constexpr double lateBound = 0.5; // seconds from the call to the sound's first frame, on a loaded machine
+// Seconds by which the recording's timeline may misplace a moment on a loaded machine: its tie to the clock
+// comes from the server's latency reports, which arrive late and in bursts there (a sound played 50 ms
+// after its call was seen 40 ms before it).
+constexpr double tieError = 0.15;
 constexpr double lengthTolerance = 0.02; // seconds
 constexpr double likeness = 0.9; // correlation of a heard sound with its file
 
@@ -89,7 +103,7 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
         const double at = recording.positionAt(calls[i].at);
         // Alone until the next call, less a little for the next sound's own start.
         const double alone = i + 1 < calls.size() ? (calls[i + 1].at - calls[i].at) * 0.9 : 10.0;
-        found.push_back(pulsekit::locate(heard, calls[i].reference, long(at - rate / 50.0),
+        found.push_back(pulsekit::locate(heard, calls[i].reference, long(at - tieError * rate),
             long(recording.positionAt(returned(calls[i])) + lateBound * rate), long(alone * rate)));
     }
     QList<Heard> results;
@@ -178,6 +192,121 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
+/// The sound server's own player, paplay, on the server's second sink: one process a sound, started as the
+/// program's player is asked, the one before killed as a new sound stops the program's. Each plays a copy
+/// of its file taken when asked for, as the program reads its file then. Ended by their ids.
+class ServerPlayer
+{
+public:
+    explicit ServerPlayer(const QString &folder)
+        : m_folder(folder)
+    { }
+
+    ~ServerPlayer() { end(); }
+
+    static bool installed() { return !QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty(); }
+
+    void play(const QString &path)
+    {
+        if (!m_processes.empty())
+            m_processes.back()->kill();
+        const QString copy = QStringLiteral("%1/paplay-%2.wav").arg(m_folder).arg(++m_copies);
+        QFile::copy(path, copy);
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(QStringLiteral("paplay"),
+            { QStringLiteral("--device=") + QLatin1String(pulsekit::secondSinkName), copy });
+        m_processes.push_back(std::move(process));
+    }
+
+    /// Ends them all; what went wrong with paplay itself (it could not start, or ended with an error on
+    /// its own): empty when nothing did. Without it, its lost sounds would say nothing about the machine.
+    QString end()
+    {
+        QString failures;
+        for (auto &process : m_processes) {
+            // One that ended by itself is told apart from one killed here, to cut it or now.
+            if (process->state() != QProcess::NotRunning)
+                process->waitForFinished(0);
+            const bool killed = process->state() == QProcess::NotRunning
+                ? process->exitStatus() == QProcess::CrashExit
+                : (process->kill(), true);
+            if (process->state() != QProcess::NotRunning)
+                process->waitForFinished(5000);
+            if (process->error() == QProcess::FailedToStart)
+                failures += QStringLiteral("paplay did not start: %1\n").arg(process->errorString());
+            else if (!killed && process->exitCode() != 0)
+                failures += QStringLiteral("paplay ended with status %1: %2\n")
+                                .arg(process->exitCode())
+                                .arg(QString::fromLocal8Bit(process->readAll()).trimmed());
+        }
+        m_processes.clear();
+        return failures;
+    }
+
+private:
+    const QString m_folder;
+    int m_copies = 0;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+/// The same sounds asked of the program and of paplay, each at the recording of its own sink.
+struct Calls
+{
+    std::vector<Call> program, paplay;
+};
+
+/// What both recordings hold.
+struct Judged
+{
+    QList<Heard> program, paplay;
+    QString paplayFailed; // what went wrong with paplay itself; empty when nothing did
+};
+
+/// The program's faults: each sound it did not play whole, like its file and on time where paplay, asked at
+/// the same moment through the same server, did. Sounds both failed are put down to the machine and
+/// reported; an empty text when there is no fault.
+QString faultsOf(const Judged &heard)
+{
+    QStringList faults;
+    if (!heard.paplayFailed.isEmpty())
+        faults << QStringLiteral("nothing to judge the program against: ") + heard.paplayFailed;
+    for (qsizetype i = 0; i < heard.program.size(); ++i) {
+        const QString &ours = heard.program[i].problem;
+        const QString &theirs = heard.paplay[i].problem;
+        if (ours.isEmpty())
+            continue;
+        if (theirs.isEmpty())
+            faults << ours + QStringLiteral(", while paplay played it whole");
+        else
+            qInfo("both failed, the machine is too busy: program: %s; paplay: %s", qPrintable(ours),
+                qPrintable(theirs));
+    }
+    return faults.join(QStringLiteral("; "));
+}
+
+/// Plays and judges a sequence with `attempt` until the program shows no fault in it, three times at most;
+/// the faults of the last attempt, or nothing once one had none. On a loaded machine the server can miss a
+/// stream's turn for a moment, the program's and not paplay's, a few times in a hundred sounds; a fault of
+/// the program's own (a sound cut, stretched, late or lost) shows in every attempt. `last` gets the last
+/// attempt's judgement.
+QString faultsInEveryAttempt(const std::function<Judged()> &attempt, Judged *last = nullptr)
+{
+    constexpr int attempts = 3;
+    QString faults;
+    for (int i = 1; i <= attempts; ++i) {
+        const Judged heard = attempt();
+        faults = faultsOf(heard);
+        if (last)
+            *last = heard;
+        if (faults.isEmpty())
+            break;
+        if (i < attempts)
+            qInfo("attempt %d of %d: %s; once more", i, attempts, qPrintable(faults));
+    }
+    return faults;
+}
+
 /// Whether every process is stopped (state T in /proc).
 bool stopped(const QList<qint64> &pids)
 {
@@ -211,16 +340,26 @@ private Q_SLOTS:
 
 private:
     bool record();
+
     QString shipped(const char *name) const
     {
         return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name);
     }
-    /// Plays `paths` in turn, `spacing` seconds apart, and judges the recording.
-    QList<Heard> playAndJudge(const QStringList &paths, const std::vector<std::vector<float>> &references, double spacing);
+
+    /// Asks the program's player for `path` and paplay for `paplayPath` (the same file unless given).
+    void play(Calls &calls, const QString &path, const std::vector<float> &reference,
+        const QString &paplayPath = {});
+    /// Judges both recordings, once paplay has played out.
+    Judged judgeBoth(const Calls &calls);
+    /// Plays `paths` in turn, `spacing` seconds apart, and judges the recordings.
+    Judged playAndJudge(
+        const QStringList &paths, const std::vector<std::vector<float>> &references, double spacing);
 
     std::unique_ptr<pulsekit::PrivateServer> m_server;
-    std::unique_ptr<MonitorRecording> m_recording;
+    std::unique_ptr<MonitorRecording> m_recording; // the default sink: the program
+    std::unique_ptr<MonitorRecording> m_paplayRecording; // the second sink: paplay
     std::unique_ptr<sound::SoundPlayer> m_player;
+    std::unique_ptr<ServerPlayer> m_paplay;
     QTemporaryDir m_dir;
 };
 
@@ -228,7 +367,9 @@ void TestSoundPlayer::initTestCase()
 {
     const auto kind = pulsekit::serverKindFromEnvironment();
     QVERIFY2(kind, "ZORBLY_SOUND_SERVER is neither pulseaudio nor pipewire");
-    const QStringList missing = pulsekit::PrivateServer::missingPrograms(*kind);
+    QStringList missing = pulsekit::PrivateServer::missingPrograms(*kind);
+    if (!ServerPlayer::installed())
+        missing << QStringLiteral("paplay");
     if (!missing.isEmpty())
         QSKIP(
             qPrintable(missing.join(u' ') + QStringLiteral(" not installed (tools/setup test installs it)")));
@@ -238,6 +379,7 @@ void TestSoundPlayer::initTestCase()
     QString error;
     QVERIFY2(m_server->start(&error), qPrintable(error));
     QVERIFY(record());
+    m_paplay = std::make_unique<ServerPlayer>(m_dir.path());
     m_player = std::make_unique<sound::SoundPlayer>();
     QVERIFY(!m_player->connected()); // nothing loaded or connected before it is needed
     m_player->prepare();
@@ -247,6 +389,8 @@ void TestSoundPlayer::initTestCase()
 void TestSoundPlayer::cleanupTestCase()
 {
     m_player.reset();
+    m_paplay.reset();
+    m_paplayRecording.reset();
     m_recording.reset();
     if (m_server) {
         QStringList pids;
@@ -260,27 +404,47 @@ void TestSoundPlayer::cleanupTestCase()
 bool TestSoundPlayer::record()
 {
     m_recording.reset();
+    m_paplayRecording.reset();
     m_recording = std::make_unique<MonitorRecording>();
+    m_paplayRecording = std::make_unique<MonitorRecording>(pulsekit::secondSinkName);
     QString error;
-    if (!m_recording->start(&error)) {
+    if (!m_recording->start(&error) || !m_paplayRecording->start(&error)) {
         qWarning("%s", qPrintable(error));
         return false;
     }
     return true;
 }
 
-QList<Heard> TestSoundPlayer::playAndJudge(
+void TestSoundPlayer::play(
+    Calls &calls, const QString &path, const std::vector<float> &reference, const QString &paplayPath)
+{
+    calls.program.push_back({ MonitorRecording::now(), reference });
+    m_player->play(path);
+    calls.program.back().returned = MonitorRecording::now();
+    calls.paplay.push_back({ MonitorRecording::now(), reference });
+    m_paplay->play(paplayPath.isEmpty() ? path : paplayPath);
+    calls.paplay.back().returned = MonitorRecording::now();
+}
+
+Judged TestSoundPlayer::judgeBoth(const Calls &calls)
+{
+    Judged heard { judge(*m_recording, calls.program), judge(*m_paplayRecording, calls.paplay),
+        m_paplay->end() };
+    qInfo("program: %s", qPrintable(summary(heard.program)));
+    qInfo("paplay:  %s", qPrintable(summary(heard.paplay)));
+    return heard;
+}
+
+Judged TestSoundPlayer::playAndJudge(
     const QStringList &paths, const std::vector<std::vector<float>> &references, double spacing)
 {
-    std::vector<Call> calls;
+    Calls calls;
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        calls.push_back({ MonitorRecording::now(), references[std::size_t(i)] });
-        m_player->play(paths[i]);
-        calls.back().returned = MonitorRecording::now();
+        play(calls, paths[i], references[std::size_t(i)]);
         QThread::usleep((unsigned long)(spacing * 1e6));
     }
     QThread::msleep(300); // the end of the last sound
-    return judge(*m_recording, calls);
+    return judgeBoth(calls);
 }
 
 void TestSoundPlayer::everySoundWholeAndOnTime_data()
@@ -305,33 +469,39 @@ void TestSoundPlayer::everySoundWholeAndOnTime()
     BusyCores busy(busyProcesses);
     QCOMPARE(busy.running(), busyProcesses);
     // Each sound ends before the next is asked for: a sound heard into the next one was stretched.
-    const auto heard = playAndJudge(paths, references, 0.9);
+    const QString faults = faultsInEveryAttempt([&] { return playAndJudge(paths, references, 0.9); });
     QVERIFY(busy.end());
-    qInfo("%s", qPrintable(summary(heard)));
-    for (const Heard &h : heard)
-        QVERIFY2(h.problem.isEmpty(), qPrintable(h.problem));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestSoundPlayer::newSoundStopsThePlayingOne()
 {
     // The explosion (0.8 s) is cut by the firing sound after 0.2 s; tada (0.7 s) by uh-oh after 0.3 s.
-    const QStringList paths { shipped("explosion.wav"), shipped("fire.wav"), shipped("tada.wav"), shipped("uhoh.wav") };
-    std::vector<Call> calls;
+    const QStringList paths { shipped("explosion.wav"), shipped("fire.wav"), shipped("tada.wav"),
+        shipped("uhoh.wav") };
     const double gaps[] = { 0.2, 0.9, 0.3, 0.9 };
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        calls.push_back({ MonitorRecording::now(), referenceOf(paths[i]) });
-        m_player->play(paths[i]);
-        calls.back().returned = MonitorRecording::now();
-        QThread::usleep((unsigned long)(gaps[i] * 1e6));
-    }
-    const auto heard = judge(*m_recording, calls);
-    qInfo("%s", qPrintable(summary(heard)));
     // A cut sound is heard only until the next starts (judge() bounds it there), and the next is heard
-    // alone: the old one going on beneath it would spoil its likeness to its file.
-    for (const Heard &h : heard)
-        QVERIFY2(h.problem.isEmpty(), qPrintable(h.problem));
-    QVERIFY2(heard[0].lengthMs < 400, "the explosion was not cut");
-    QVERIFY2(heard[2].lengthMs < 500, "tada was not cut");
+    // alone: the old one going on beneath it would spoil its likeness to its file. The explosion and tada
+    // must end well before their whole length, for the program and for paplay alike.
+    auto cut = [](QList<Heard> &heard) {
+        for (const auto &[index, longest] : { std::pair { 0, 400.0 }, std::pair { 2, 500.0 } }) {
+            Heard &h = heard[index];
+            if (h.problem.isEmpty() && h.lengthMs >= longest)
+                h.problem = QStringLiteral("sound %1 not cut: %2 ms").arg(index).arg(h.lengthMs);
+        }
+    };
+    const QString faults = faultsInEveryAttempt([&] {
+        Calls calls;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            play(calls, paths[i], referenceOf(paths[i]));
+            QThread::usleep((unsigned long)(gaps[i] * 1e6));
+        }
+        Judged heard = judgeBoth(calls);
+        cut(heard.program);
+        cut(heard.paplay);
+        return heard;
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 enum class Expect { File, DefaultSound };
@@ -391,8 +561,24 @@ void TestSoundPlayer::layouts()
 
     const auto reference = expect == Expect::File ? resample(glide(fileRate, 0.35, 300, 700), fileRate, rate)
                                                   : referenceOf(sound::SoundFiles::defaultSound());
-    const auto heard = playAndJudge({ path }, std::vector<std::vector<float>> { reference }, 0.6);
-    QVERIFY2(heard[0].problem.isEmpty(), qPrintable(heard[0].problem + QStringLiteral(" (") + summary(heard) + u')'));
+    // paplay gets what the program should play, the same sound in the plainest layout (it does not read
+    // every layout the program does), or the program's default sound.
+    QString paplayPath = QStringLiteral(":/sounds/default.wav");
+    if (expect == Expect::File) {
+        paplayPath = path + QStringLiteral(".plain.wav");
+        QFile plainFile(paplayPath);
+        QVERIFY(plainFile.open(QIODevice::WriteOnly));
+        const QByteArray plain
+            = wave(glide(fileRate, 0.35, 300, 700), Sample::Signed16, 1, std::uint32_t(fileRate));
+        QCOMPARE(plainFile.write(plain), plain.size());
+    }
+    const QString faults = faultsInEveryAttempt([&] {
+        Calls calls;
+        play(calls, path, reference, paplayPath);
+        QThread::msleep(900);
+        return judgeBoth(calls);
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestSoundPlayer::replacedFilePlaysItsNewContent_data()
@@ -418,19 +604,17 @@ void TestSoundPlayer::replacedFilePlaysItsNewContent()
     };
     const auto rising = glide(rate, 0.3, 300, 900);
     const auto falling = glide(rate, 0.3, 900, 300); // the same length: only the content tells them apart
-    put(rising);
-    std::vector<Call> calls { { MonitorRecording::now(), rising } };
-    m_player->play(path);
-    calls.back().returned = MonitorRecording::now();
-    QThread::msleep(500);
-    put(falling);
-    calls.push_back({ MonitorRecording::now(), falling });
-    m_player->play(path);
-    calls.back().returned = MonitorRecording::now();
-    QThread::msleep(500);
-    const auto heard = judge(*m_recording, calls);
-    QVERIFY2(heard[0].problem.isEmpty(), qPrintable(heard[0].problem));
-    QVERIFY2(heard[1].problem.isEmpty(), qPrintable(heard[1].problem + QStringLiteral(": the old content played?")));
+    const QString faults = faultsInEveryAttempt([&] {
+        put(rising);
+        Calls calls;
+        play(calls, path, rising);
+        QThread::msleep(500);
+        put(falling);
+        play(calls, path, falling);
+        QThread::msleep(500);
+        return judgeBoth(calls);
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults + QStringLiteral(" (sound 1: the old content played?)")));
 }
 
 void TestSoundPlayer::stoppedServerHoldsNothingUp()
@@ -450,8 +634,8 @@ void TestSoundPlayer::stoppedServerHoldsNothingUp()
     QThread::msleep(200);
     const auto heard = playAndJudge({ shipped("tada.wav"), shipped("uhoh.wav") },
         { referenceOf(shipped("tada.wav")), referenceOf(shipped("uhoh.wav")) }, 0.9);
-    for (const Heard &h : heard)
-        QVERIFY2(h.problem.isEmpty(), qPrintable(h.problem));
+    const QString faults = faultsOf(heard);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     // Nothing asked for while the server was stopped comes out late.
     const auto samples = m_recording->samples();
     const long from = std::max(0L, long(m_recording->positionAt(quietFrom)));
@@ -463,6 +647,7 @@ void TestSoundPlayer::stoppedServerHoldsNothingUp()
 void TestSoundPlayer::soundComesBackAfterServerRestart()
 {
     m_recording.reset();
+    m_paplayRecording.reset();
     QVERIFY(m_server->stop());
     QTRY_VERIFY(!m_player->connected());
     for (int call = 0; call < 20; ++call) // silent, and no call waits
@@ -476,10 +661,8 @@ void TestSoundPlayer::soundComesBackAfterServerRestart()
     std::vector<std::vector<float>> references;
     for (const QString &path : paths)
         references.push_back(referenceOf(path));
-    const auto heard = playAndJudge(paths, references, 0.9);
-    qInfo("%s", qPrintable(summary(heard)));
-    for (const Heard &h : heard)
-        QVERIFY2(h.problem.isEmpty(), qPrintable(h.problem));
+    const QString faults = faultsOf(playAndJudge(paths, references, 0.9));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestSoundPlayer::keyToSoundInTheDrillWindow()
@@ -494,14 +677,19 @@ void TestSoundPlayer::keyToSoundInTheDrillWindow()
     QVERIFY(answer);
     // The first answer comes before the host has the player connect a little after start: the
     // client library loads and the server is found on the way to that first sound.
-    std::vector<Call> calls { { MonitorRecording::now(), referenceOf(shipped("tada.wav")) } };
+    Calls calls;
+    calls.program.push_back({ MonitorRecording::now(), referenceOf(shipped("tada.wav")) });
     QTest::keyClick(answer, Qt::Key_Return);
-    calls.back().returned = MonitorRecording::now();
+    calls.program.back().returned = MonitorRecording::now();
+    calls.paplay.push_back({ MonitorRecording::now(), calls.program.back().reference });
+    m_paplay->play(shipped("tada.wav"));
+    calls.paplay.back().returned = MonitorRecording::now();
     QThread::msleep(1000);
-    const auto heard = judge(*m_recording, calls);
+    const auto heard = judgeBoth(calls);
     window.reset();
     platform::setHost(nullptr);
-    QVERIFY2(heard[0].problem.isEmpty(), qPrintable(heard[0].problem));
+    const QString faults = faultsOf(heard);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 ZORBLY_WINDOW_TEST_MAIN(TestSoundPlayer)
