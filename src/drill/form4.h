@@ -4,6 +4,7 @@
 #include "logic/themes.h"
 #include "logic/vbrandom.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -66,6 +67,24 @@ protected:
 private:
     // Building and loading the window (form4.cpp, form4_controls.cpp, form4_menus.cpp).
     void buildControls();
+
+    /// The system's colours for a window background and for window text, as the window opens.
+    struct SystemColours
+    {
+        QColor window;
+        QColor text;
+    };
+
+    // The parts of the window, built in stacking order, bottom first (form4_controls.cpp).
+    void buildCardLabels(QWidget *client, const SystemColours &system);
+    void buildCaptions(QWidget *client, const SystemColours &system);
+    void buildCard(QWidget *client);
+    void buildAnswerArea(QWidget *client);
+    void buildPreviousCardPanel(QWidget *client, const SystemColours &system);
+    void buildCountdownAndKeypad(QWidget *client);
+    void buildOperationsAndRanges(QWidget *client);
+    void buildCounters(QWidget *client, const SystemColours &system);
+    void setKeyboardOrder();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
     /// Tells screen readers the verdict on the answer just checked and the counts, when `scored`.
@@ -167,6 +186,7 @@ private:
     {
         return m_typedBeyond16Bits.value_or(TypedAnswer) == m_answerBeyond16Bits.value_or(CorrectAnswer);
     }
+
     /// The correct answer as the answer card and the verdict show it.
     QString correctAnswerText() const;
 

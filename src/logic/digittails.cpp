@@ -230,7 +230,8 @@ std::uint64_t divisorWeight(int top, const std::vector<std::uint32_t> &bottoms, 
 
 // The counts of the lengths used last, a few at most (128 KiB each): a program open all day meets many
 // lengths, and counting one again takes a few hundredths of a second. A draw reads two of them at once,
-// so they stay in place (a list) while a third is counted.
+// so they stay in place (a list) while a third is counted. Kept for the whole program, which draws its
+// cards on one thread.
 const std::vector<std::uint32_t> &integerTailCounts(int length)
 {
     constexpr std::size_t lengthsKept = 4;
@@ -246,6 +247,106 @@ const std::vector<std::uint32_t> &integerTailCounts(int length)
         kept.emplace_front(length, countIntegerTails(length));
     }
     return kept.front().second;
+}
+
+// The ranges a division card is drawn for, as the draws take them: tail lengths of at most the longest
+// text, top numbers of at most 32767 and bottom numbers of at most 12.
+struct DivisionRanges
+{
+    int topLength = 0;
+    int topMost = 0;
+    int bottomLength = 0;
+    int bottomMost = 0;
+
+    DivisionRanges(int topTail, double topLimit, int bottomTail, double bottomLimit)
+        : topLength(clampedLength(topTail))
+        , topMost(int(std::min<double>(topLimit, largestTop)))
+        , bottomLength(clampedLength(bottomTail))
+        , bottomMost(int(std::min<double>(bottomLimit, largestBottom)))
+    { }
+
+    bool operator==(const DivisionRanges &) const = default;
+};
+
+// Three kinds of division card: whole top and bottom numbers; a whole top number over a fraction above
+// 0.5, which rounds to 1; and two such fractions, the bottom not above the top. Top numbers 1 and 2 never
+// come; fractions up to 0.5 round to 0 and divide nothing. The weights count the pairs of fractions that
+// make each kind.
+struct DivisionWeights
+{
+    std::uint64_t wholeTops = 0; // fractions whose top tail reads a whole number from 3 up
+    std::uint64_t wholePairs = 0;
+    std::uint64_t overFraction = 0;
+    std::uint64_t fractionPairs = 0;
+};
+
+// The weights of the ranges of the last card, kept: a child draws many cards from the same ranges. One
+// set is kept for the whole program, which draws its cards on one thread; the counts of tails behind it
+// are kept the same way.
+const DivisionWeights &divisionWeights(const DivisionRanges &ranges)
+{
+    static std::optional<DivisionRanges> keptFor;
+    static DivisionWeights kept;
+    if (keptFor == ranges)
+        return kept;
+    const std::vector<std::uint32_t> &tops = integerTailCounts(ranges.topLength);
+    const std::vector<std::uint32_t> &bottoms = integerTailCounts(ranges.bottomLength);
+    kept = {};
+    for (int t = 3; t <= ranges.topMost; ++t) {
+        kept.wholeTops += tops[std::size_t(t)];
+        kept.wholePairs += tops[std::size_t(t)] * divisorWeight(t, bottoms, ranges.bottomMost);
+    }
+    kept.overFraction = kept.wholeTops * fractionsIn(gridOf(ranges.bottomLength));
+    kept.fractionPairs = orderedPairsIn(gridOf(ranges.topLength), gridOf(ranges.bottomLength));
+    keptFor = ranges;
+    return kept;
+}
+
+// The whole pair that `pick`, below the weight of whole pairs, falls on: tops by their counts, then
+// the bottoms that divide the top by theirs.
+Pair drawWholePair(const DivisionRanges &ranges, std::uint64_t pick)
+{
+    const std::vector<std::uint32_t> &tops = integerTailCounts(ranges.topLength);
+    const std::vector<std::uint32_t> &bottoms = integerTailCounts(ranges.bottomLength);
+    for (int t = 3;; ++t) {
+        const std::uint64_t weight = divisorWeight(t, bottoms, ranges.bottomMost);
+        if (pick >= tops[std::size_t(t)] * weight) {
+            pick -= tops[std::size_t(t)] * weight;
+            continue;
+        }
+        std::uint64_t bottomPick = pick % weight;
+        for (int b = 1;; ++b) {
+            if (t % b != 0)
+                continue;
+            if (bottomPick < bottoms[std::size_t(b)])
+                return Pair { double(t), double(b) };
+            bottomPick -= bottoms[std::size_t(b)];
+        }
+    }
+}
+
+// A whole top number, by its count, over a fraction above 0.5.
+Pair drawOverFraction(const DivisionRanges &ranges, const DivisionWeights &weights, vb::Random &random)
+{
+    const std::vector<std::uint32_t> &tops = integerTailCounts(ranges.topLength);
+    std::uint64_t topPick = uniformBelow(weights.wholeTops, random);
+    int t = 3;
+    while (topPick >= tops[std::size_t(t)]) {
+        topPick -= tops[std::size_t(t)];
+        ++t;
+    }
+    return Pair { double(t), fractionValue(drawFraction(gridOf(ranges.bottomLength), random)) };
+}
+
+// Two fractions above 0.5, the bottom at most the top, each such pair as likely.
+Pair drawFractionPair(const DivisionRanges &ranges, vb::Random &random)
+{
+    for (;;) {
+        const std::uint64_t top = drawFraction(gridOf(ranges.topLength), random);
+        const std::uint64_t bottom = drawFraction(gridOf(ranges.bottomLength), random);
+        if (bottom <= top)
+            return Pair { fractionValue(top), fractionValue(bottom) };
+    }
 }
 
 } // namespace
@@ -301,74 +402,19 @@ std::uint64_t orderedFractionPairs(int topLength, int bottomLength)
 std::optional<Pair> drawDivisionPair(
     int topLength, double topLimit, int bottomLength, double bottomLimit, vb::Random &random)
 {
-    const int topMost = int(std::min<double>(topLimit, largestTop));
-    const int bottomMost = int(std::min<double>(bottomLimit, largestBottom));
-    const std::vector<std::uint32_t> &tops = integerTailCounts(topLength);
-    const std::vector<std::uint32_t> &bottoms = integerTailCounts(bottomLength);
-    const Grid topFractions = gridOf(topLength);
-    const Grid bottomFractions = gridOf(bottomLength);
-
-    // Three kinds of card: whole top and bottom numbers; a whole top number over a fraction above 0.5,
-    // which rounds to 1; and two such fractions, the bottom not above the top. Top numbers 1 and 2 never
-    // come, fractions up to 0.5 round to 0 and divide nothing. How many pairs of fractions make each kind
-    // is kept for the ranges of the last card: a child draws many cards from the same ranges.
-    struct Kinds
-    {
-        int topLength = -1, topMost = 0, bottomLength = -1, bottomMost = 0;
-        std::uint64_t wholeTops = 0, wholePairs = 0, overFraction = 0, fractionPairs = 0;
-    };
-
-    static Kinds last;
-    if (last.topLength != clampedLength(topLength) || last.topMost != topMost
-        || last.bottomLength != clampedLength(bottomLength) || last.bottomMost != bottomMost) {
-        last = { clampedLength(topLength), topMost, clampedLength(bottomLength), bottomMost, 0, 0, 0, 0 };
-        for (int t = 3; t <= topMost; ++t) {
-            last.wholeTops += tops[std::size_t(t)];
-            last.wholePairs += tops[std::size_t(t)] * divisorWeight(t, bottoms, bottomMost);
-        }
-        last.overFraction = last.wholeTops * fractionsIn(bottomFractions);
-        last.fractionPairs = orderedPairsIn(topFractions, bottomFractions);
-    }
-    const std::uint64_t wholeTops = last.wholeTops, wholePairs = last.wholePairs;
-    const std::uint64_t overFraction = last.overFraction;
-    const std::uint64_t total = wholePairs + overFraction + last.fractionPairs;
+    const DivisionRanges ranges { topLength, topLimit, bottomLength, bottomLimit };
+    const DivisionWeights &weights = divisionWeights(ranges);
+    const std::uint64_t total = weights.wholePairs + weights.overFraction + weights.fractionPairs;
     if (total == 0)
         return std::nullopt;
 
-    std::uint64_t pick = uniformBelow(total, random);
-    if (pick < wholePairs) {
-        for (int t = 3; t <= topMost; ++t) {
-            const std::uint64_t weight = divisorWeight(t, bottoms, bottomMost);
-            if (pick >= tops[std::size_t(t)] * weight) {
-                pick -= tops[std::size_t(t)] * weight;
-                continue;
-            }
-            std::uint64_t bottomPick = pick % weight;
-            for (int b = 1;; ++b) {
-                if (t % b != 0)
-                    continue;
-                if (bottomPick < bottoms[std::size_t(b)])
-                    return Pair { double(t), double(b) };
-                bottomPick -= bottoms[std::size_t(b)];
-            }
-        }
-    }
-    if (pick < wholePairs + overFraction) {
-        std::uint64_t topPick = uniformBelow(wholeTops, random);
-        int t = 3;
-        while (topPick >= tops[std::size_t(t)]) {
-            topPick -= tops[std::size_t(t)];
-            ++t;
-        }
-        return Pair { double(t), fractionValue(drawFraction(bottomFractions, random)) };
-    }
-    // Pairs of fractions with the bottom at most the top, each as likely.
-    for (;;) {
-        const std::uint64_t top = drawFraction(topFractions, random);
-        const std::uint64_t bottom = drawFraction(bottomFractions, random);
-        if (bottom <= top)
-            return Pair { fractionValue(top), fractionValue(bottom) };
-    }
+    // Each kind of card with the share of the pairs of fractions that make it.
+    const std::uint64_t pick = uniformBelow(total, random);
+    if (pick < weights.wholePairs)
+        return drawWholePair(ranges, pick);
+    if (pick < weights.wholePairs + weights.overFraction)
+        return drawOverFraction(ranges, weights, random);
+    return drawFractionPair(ranges, random);
 }
 
 } // namespace digittails

@@ -36,7 +36,8 @@ struct Pair
 /// rounded to whole numbers the bottom divides the top, and it rounds to at most 12. Drawn directly from
 /// every pair of fractions that gives one, each pair with the chance that redrawing until one comes
 /// gives it; `random` supplies the choice. Empty when no pair of fractions gives a card. The limits are
-/// those the range boxes allow: a top limit of 3 to 32767, a bottom limit of 1 to 32767.
+/// those the range boxes allow: a top limit of 3 to 32767, a bottom limit of 1 to 32767. Keeps the counts
+/// it works from between calls, for one thread: the program draws its cards on its window's thread.
 std::optional<Pair> drawDivisionPair(
     int topLength, double topLimit, int bottomLength, double bottomLimit, vb::Random &random);
 
