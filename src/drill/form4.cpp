@@ -1,6 +1,7 @@
 #include "drill/form4.h"
 
 #include "drill/testpoints.h"
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
 #include "logic/twips.h"
@@ -48,6 +49,9 @@ Form4::Form4()
     buildMenus();
     describeControls();
     connectHandlers();
+    // Enter on a button that has the keyboard focus presses it, as Space does, for every child who plays
+    // with the keyboard alone.
+    accessibility::pressButtonsWithEnter(this);
 
     resize(twips::toDip(clientWidth), twips::toDip(clientHeight) + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())

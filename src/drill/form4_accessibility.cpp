@@ -28,7 +28,6 @@ void describe(QWidget *control, const QString &name, const QString &description 
 
 void Form4::describeControls()
 {
-    accessibility::pressButtonsWithEnter(this);
     accessibility::reportFocusFirst(this);
     m_announcer = new accessibility::Announcer(this);
 

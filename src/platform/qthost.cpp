@@ -25,6 +25,8 @@ QtHost::QtHost()
     : m_keys(std::make_unique<KeyTracker>())
     , m_sounds(std::make_unique<sound::SoundPlayer>())
 {
+    // The key tracker is the timer's context object only because it is a QObject that lives exactly as
+    // long as the host: the call is dropped with the host, never made on a player already gone.
     QTimer::singleShot(soundPrepareDelayMs, m_keys.get(), [this] { m_sounds->prepare(); });
 }
 
