@@ -4,7 +4,7 @@
 // the nearest whole number, halves to even, and are empty exactly outside their range or for NaN and
 // infinity.
 #include "fuzzsupport.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 #include <QRegularExpression>
 

@@ -4,9 +4,9 @@
 // is, drawn directly from the pairs that qualify), and every answer of a card that can come fits in 16
 // bits. When it refuses them, the reason holds, an answer too large or too small named the way it leaves
 // the 16 bits.
-#include "drill/cards.h"
+#include "logic/cards.h"
 #include "fuzzsupport.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // read), the strict value whenever strict reading accepts the text, and deaf to anything after the first
 // character that cannot continue a number.
 #include "fuzzsupport.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Strict reading of any text: it accepts exactly blanks, one number, blanks (a value inside the double
 // range), with the value the C library reads; blanks around change nothing, a blank inside is refused.
 #include "fuzzsupport.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 namespace {
 

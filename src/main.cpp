@@ -1,4 +1,6 @@
 #include "drill/form4.h"
+#include "game/form1.h"
+#include "platform/program.h"
 #include "platform/qthost.h"
 #include "platform/translations.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char *argv[])
 
     // The texts in the system's language, where the program speaks it; numbers stay as in English.
     const translations::Installed language;
+    // Fonts and screen readers, for every window.
+    platform::setUpProgram();
+    Form1::setUpScreenReaders();
 
     platform::QtHost host;
     platform::setHost(&host);

@@ -4,7 +4,7 @@
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../src/game/form1.cpp" line="+109"/>
+        <location filename="../src/game/form1.cpp" line="+107"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
         <translation>Spiel vorbei! Du hast das Raumschiff mit %1 deiner Schüsse getroffen.</translation>
@@ -22,7 +22,7 @@
         <translation>Danke, dass du Vortalon gespielt hast</translation>
     </message>
     <message>
-        <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
+        <location filename="../src/game/form1_accessibility.cpp" line="+33"/>
         <source>Play field</source>
         <translation>Spielfeld</translation>
     </message>
@@ -181,59 +181,13 @@ application.</source>
 <context>
     <name>Form4</name>
     <message>
-        <location filename="../src/drill/cards.cpp" line="+119"/>
-        <location filename="../src/drill/form4.cpp" line="+43"/>
+        <location filename="../src/drill/form4.cpp" line="+41"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
         <translation>Zorbly Mathe-Lernkarten 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>Bei „Obere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>Bei „Untere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>Bei „Obere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>Bei „Untere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Mit diesen Zahlen wären manche Ergebnisse größer als 32767. Bitte wähle kleinere Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Mit diesen Zahlen wären manche Ergebnisse kleiner als -32768. Bitte wähle Zahlen näher an 0 und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Mit diesen Zahlen lässt sich keine Karte machen, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Beim Teilen muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>Mit diesen Zahlen ließ sich keine Karte machen. Bitte versuche andere Zahlen, zum Beispiel 10 und 10.</translation>
-    </message>
-    <message>
-        <location filename="../src/drill/form4.cpp" line="+34"/>
+        <location line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>VERSION 1.0</translation>
@@ -519,7 +473,7 @@ application.</source>
         <translation>FALSCH  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_cards.cpp" line="+113"/>
+        <location filename="../src/drill/form4_cards.cpp" line="+73"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
         <translation>Das war richtig!</translation>
@@ -531,7 +485,7 @@ application.</source>
         <translation>Richtig wäre gewesen:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+98"/>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
@@ -850,6 +804,59 @@ application.</source>
         <location line="+2"/>
         <source>divided by</source>
         <translation>geteilt durch</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="+119"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Zorbly Mathe-Lernkarten 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>Bei „Obere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>Bei „Untere Zahl“ muss eine Zahl stehen, zum Beispiel 10. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>Bei „Obere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>Bei „Untere Zahl“ muss eine Zahl von -32768 bis 32767 stehen. Bitte ändere sie und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Mit diesen Zahlen wären manche Ergebnisse größer als 32767. Bitte wähle kleinere Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Mit diesen Zahlen wären manche Ergebnisse kleiner als -32768. Bitte wähle Zahlen näher an 0 und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Mit diesen Zahlen lässt sich keine Karte machen, weil die obere Zahl nie so groß wie die untere werden kann. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Beim Teilen muss „Obere Zahl“ mindestens 3 und „Untere Zahl“ mindestens 1 sein. Bitte ändere die Zahlen und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>Mit diesen Zahlen ließ sich keine Karte machen. Bitte versuche andere Zahlen, zum Beispiel 10 und 10.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../src/game/form1.cpp" line="+109"/>
+        <location filename="../src/game/form1.cpp" line="+107"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
         <translation>Partie terminée&#xa0;! %1 de tes tirs ont touché le vaisseau.</translation>
@@ -22,7 +22,7 @@
         <translation>Merci d’avoir joué à Vortalon</translation>
     </message>
     <message>
-        <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
+        <location filename="../src/game/form1_accessibility.cpp" line="+33"/>
         <source>Play field</source>
         <translation>Zone de jeu</translation>
     </message>
@@ -181,59 +181,13 @@ application.</source>
 <context>
     <name>Form4</name>
     <message>
-        <location filename="../src/drill/cards.cpp" line="+119"/>
-        <location filename="../src/drill/form4.cpp" line="+43"/>
+        <location filename="../src/drill/form4.cpp" line="+41"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
         <translation>Cartes de calcul Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du haut&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du bas&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du haut&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>«&#xa0;Nombre du bas&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>Avec ces nombres, certains résultats dépasseraient 32767. Choisis des nombres plus petits et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>Avec ces nombres, certains résultats seraient plus petits que -32768. Choisis des nombres plus proches de 0 et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>Impossible de faire une carte avec ces nombres, car le nombre du haut ne peut jamais être aussi grand que celui du bas. Change les nombres et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Pour la division, «&#xa0;Nombre du haut&#xa0;» doit valoir au moins 3 et «&#xa0;Nombre du bas&#xa0;» au moins 1. Change les nombres et réessaie.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>Aucune carte n’a pu être faite avec ces nombres. Essaie d’autres nombres, par exemple 10 et 10.</translation>
-    </message>
-    <message>
-        <location filename="../src/drill/form4.cpp" line="+34"/>
+        <location line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>VERSION 1.0</translation>
@@ -519,7 +473,7 @@ application.</source>
         <translation>FAUSSES %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_cards.cpp" line="+113"/>
+        <location filename="../src/drill/form4_cards.cpp" line="+73"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
         <translation>C’était juste&#xa0;!</translation>
@@ -531,7 +485,7 @@ application.</source>
         <translation>La bonne réponse était&#xa0;:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+98"/>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
@@ -850,6 +804,59 @@ application.</source>
         <location line="+2"/>
         <source>divided by</source>
         <translation>divisé par</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="+119"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Cartes de calcul Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du haut&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du bas&#xa0;» doit être un nombre, par exemple 10. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du haut&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>«&#xa0;Nombre du bas&#xa0;» doit être entre -32768 et 32767. Change-le et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>Avec ces nombres, certains résultats dépasseraient 32767. Choisis des nombres plus petits et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>Avec ces nombres, certains résultats seraient plus petits que -32768. Choisis des nombres plus proches de 0 et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>Impossible de faire une carte avec ces nombres, car le nombre du haut ne peut jamais être aussi grand que celui du bas. Change les nombres et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Pour la division, «&#xa0;Nombre du haut&#xa0;» doit valoir au moins 3 et «&#xa0;Nombre du bas&#xa0;» au moins 1. Change les nombres et réessaie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>Aucune carte n’a pu être faite avec ces nombres. Essaie d’autres nombres, par exemple 10 et 10.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../src/game/form1.cpp" line="+109"/>
+        <location filename="../src/game/form1.cpp" line="+107"/>
         <source>Game Over! You hit the spaceship %1 of the time</source>
         <extracomment>Message at the end of the game&apos;s shots; %1 is the hit percentage, such as &quot;30%&quot;.</extracomment>
         <translation>Игра окончена! В цель попали %1 твоих выстрелов.</translation>
@@ -22,7 +22,7 @@
         <translation>Спасибо за игру в «Ворталон»</translation>
     </message>
     <message>
-        <location filename="../src/game/form1_accessibility.cpp" line="+32"/>
+        <location filename="../src/game/form1_accessibility.cpp" line="+33"/>
         <source>Play field</source>
         <translation>Игровое поле</translation>
     </message>
@@ -182,59 +182,13 @@ application.</source>
 <context>
     <name>Form4</name>
     <message>
-        <location filename="../src/drill/cards.cpp" line="+119"/>
-        <location filename="../src/drill/form4.cpp" line="+43"/>
+        <location filename="../src/drill/form4.cpp" line="+41"/>
         <source>Zorbly Math Flashcards 1.0</source>
         <extracomment>Title of the drill window, the program&apos;s main window.</extracomment>
         <translation>Карточки по математике Zorbly 1.0</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>В поле «Верхнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
-        <translation>В поле «Нижнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>В поле «Верхнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
-        <translation>В поле «Нижнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
-        <translation>С такими числами некоторые ответы были бы больше 32767. Выбери числа поменьше и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
-        <translation>С такими числами некоторые ответы были бы меньше -32768. Выбери числа ближе к 0 и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
-        <translation>С такими числами карточку не составить: верхнее число никогда не бывает таким же большим, как нижнее. Измени числа и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
-        <translation>Для деления «Верхнее число» должно быть не меньше 3, а «Нижнее число» — не меньше 1. Измени числа и попробуй ещё раз.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
-        <translation>С такими числами не получилось составить карточку. Попробуй другие, например 10 и 10.</translation>
-    </message>
-    <message>
-        <location filename="../src/drill/form4.cpp" line="+34"/>
+        <location line="+34"/>
         <source>VERSION 1.0</source>
         <extracomment>Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.</extracomment>
         <translation>ВЕРСИЯ 1.0</translation>
@@ -520,7 +474,7 @@ application.</source>
         <translation>ОШИБКИ  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_cards.cpp" line="+113"/>
+        <location filename="../src/drill/form4_cards.cpp" line="+73"/>
         <source>You were right!</source>
         <extracomment>Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.</extracomment>
         <translation>Ответ был верный!</translation>
@@ -532,7 +486,7 @@ application.</source>
         <translation>Правильный ответ:  %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/form4_controls.cpp" line="+102"/>
+        <location filename="../src/drill/form4_controls.cpp" line="+98"/>
         <location filename="../src/drill/form4_menus.cpp" line="+61"/>
         <source>Answer Card</source>
         <extracomment>Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.</extracomment>
@@ -851,6 +805,59 @@ application.</source>
         <location line="+2"/>
         <source>divided by</source>
         <translation>разделить на</translation>
+    </message>
+</context>
+<context>
+    <name>cards</name>
+    <message>
+        <location filename="../src/logic/cards.cpp" line="+119"/>
+        <source>Zorbly Math Flashcards 1.0</source>
+        <translation>Карточки по математике Zorbly 1.0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The Top Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>В поле «Верхнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be a number, such as 10. Please change it and try again.</source>
+        <translation>В поле «Нижнее число» должно быть число, например 10. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Top Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>В поле «Верхнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Bottom Number Range must be between -32768 and 32767. Please change it and try again.</source>
+        <translation>В поле «Нижнее число» должно быть число от -32768 до 32767. Исправь его и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With these ranges some answers would be larger than 32767. Please choose smaller ranges and try again.</source>
+        <translation>С такими числами некоторые ответы были бы больше 32767. Выбери числа поменьше и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With these ranges some answers would be smaller than -32768. Please choose ranges closer to 0 and try again.</source>
+        <translation>С такими числами некоторые ответы были бы меньше -32768. Выбери числа ближе к 0 и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No card can be made with these ranges, because the top number can never be as large as the bottom number. Please change the ranges and try again.</source>
+        <translation>С такими числами карточку не составить: верхнее число никогда не бывает таким же большим, как нижнее. Измени числа и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>For Division the Top Number Range must be at least 3 and the Bottom Number Range at least 1. Please change the ranges and try again.</source>
+        <translation>Для деления «Верхнее число» должно быть не меньше 3, а «Нижнее число» — не меньше 1. Измени числа и попробуй ещё раз.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No card could be made with these ranges. Please try other ranges, such as 10 and 10.</source>
+        <translation>С такими числами не получилось составить карточку. Попробуй другие, например 10 и 10.</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@
 #include "game/form1.h"
 #include "measure.h"
 #include "platform/host.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

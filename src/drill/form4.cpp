@@ -4,9 +4,9 @@
 #include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
-#include "platform/twips.h"
+#include "logic/twips.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,7 +37,6 @@ bool isEnter(const QKeyEvent *key)
 
 Form4::Form4()
 {
-    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setObjectName(QStringLiteral("Form4"));
     //: Title of the drill window, the program's main window.
     setWindowTitle(tr("Zorbly Math Flashcards 1.0"));
@@ -50,6 +49,9 @@ Form4::Form4()
     buildMenus();
     describeControls();
     connectHandlers();
+    // Enter on a button that has the keyboard focus presses it, as Space does, for every child who plays
+    // with the keyboard alone.
+    accessibility::pressButtonsWithEnter(this);
 
     resize(twips::toDip(clientWidth), twips::toDip(clientHeight) + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -64,11 +66,11 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     m_random.reseed(platform::host().clockSeed());
-    RewardGameOption = Module1::optionOn;
-    Module1::GameSoundOption = Module1::optionOn;
-    Module1::GameSpeedOption = Module1::speedSlow;
-    CardSoundOption = Module1::optionOn;
-    MessageOption = Module1::optionOn;
+    RewardGameOption = optionflags::on;
+    Module1::GameSoundOption = optionflags::on;
+    Module1::GameSpeedOption = optionflags::slow;
+    CardSoundOption = optionflags::on;
+    MessageOption = optionflags::on;
     txtCountDown->setText(timedGameSeconds);
     rbtnAddition->setChecked(true);
     txtNumber1->setText(defaultRange);

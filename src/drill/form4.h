@@ -1,9 +1,10 @@
 #pragma once
 
-#include "drill/cards.h"
-#include "drill/themes.h"
-#include "platform/vbrandom.h"
+#include "logic/cards.h"
+#include "logic/themes.h"
+#include "logic/vbrandom.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -44,7 +45,7 @@ public:
     std::int16_t CorrectAnswer = 0;
     std::int16_t WrongCount = 0;
 
-    // Option flags of this window: Module1::optionOn or Module1::optionOff.
+    // Option flags of this window: optionflags::on or optionflags::off.
     std::int16_t RewardGameOption = 0;
     std::int16_t CardSoundOption = 0;
     std::int16_t MessageOption = 0;
@@ -66,6 +67,24 @@ protected:
 private:
     // Building and loading the window (form4.cpp, form4_controls.cpp, form4_menus.cpp).
     void buildControls();
+
+    /// The system's colours for a window background and for window text, as the window opens.
+    struct SystemColours
+    {
+        QColor window;
+        QColor text;
+    };
+
+    // The parts of the window, built in stacking order, bottom first (form4_controls.cpp).
+    void buildCardLabels(QWidget *client, const SystemColours &system);
+    void buildCaptions(QWidget *client, const SystemColours &system);
+    void buildCard(QWidget *client);
+    void buildAnswerArea(QWidget *client);
+    void buildPreviousCardPanel(QWidget *client, const SystemColours &system);
+    void buildCountdownAndKeypad(QWidget *client);
+    void buildOperationsAndRanges(QWidget *client);
+    void buildCounters(QWidget *client, const SystemColours &system);
+    void setKeyboardOrder();
     void buildMenus();
     void describeControls(); // names for screen readers (form4_accessibility.cpp)
     /// Tells screen readers the verdict on the answer just checked and the counts, when `scored`.
@@ -167,6 +186,7 @@ private:
     {
         return m_typedBeyond16Bits.value_or(TypedAnswer) == m_answerBeyond16Bits.value_or(CorrectAnswer);
     }
+
     /// The correct answer as the answer card and the verdict show it.
     QString correctAnswerText() const;
 

@@ -7,8 +7,8 @@
 #include "drill/form4.h"
 
 #include "platform/accessibility.h"
-#include "platform/vbnumber.h"
-#include "sound/module1.h"
+#include "logic/vbnumber.h"
+#include "module1/module1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +28,6 @@ void describe(QWidget *control, const QString &name, const QString &description 
 
 void Form4::describeControls()
 {
-    accessibility::pressButtonsWithEnter(this);
     accessibility::reportFocusFirst(this);
     m_announcer = new accessibility::Announcer(this);
 
@@ -99,7 +98,7 @@ void Form4::announceVerdict(bool scored)
     // the only time they change, so that the child hears them without leaving the answer box.
     if (!scored)
         return;
-    if (MessageOption == Module1::optionOn)
+    if (MessageOption == optionflags::on)
         m_announcer->say(txtMessage->text());
     m_announcer->say(
         tr("%1 right, %2 wrong.").arg(vb::numberText(Module1::RightCount), vb::numberText(WrongCount)));

@@ -1,9 +1,9 @@
 // Entering and checking answers: the keypad, the Enter key, the three submit buttons, the feedback
 // message and the counters.
 #include "drill/form4.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,7 @@ void Form4::CheckAnswer()
         Condition();
         readTypedAnswer();
         if (typedAnswerIsRight()) {
-            if (CardSoundOption == Module1::optionOn)
+            if (CardSoundOption == optionflags::on)
                 Module1::PlayTadaSound();
             ShowFeedback();
             //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
@@ -63,7 +63,7 @@ void Form4::CheckAnswer()
             txtMessage->setText(tr("Good job..you got it right!!"));
             Module1::RightCount = vb::countUp(Module1::RightCount);
         } else {
-            if (CardSoundOption == Module1::optionOn)
+            if (CardSoundOption == optionflags::on)
                 Module1::PlayUhOhSound();
             ShowFeedback();
             //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
@@ -83,7 +83,7 @@ void Form4::CheckAnswer()
 
 void Form4::ShowFeedback()
 {
-    if (MessageOption == Module1::optionOn) {
+    if (MessageOption == optionflags::on) {
         txtMessage->setVisible(true);
         vb::setEnabled(Timer1, true); // on already: its period runs on
     }

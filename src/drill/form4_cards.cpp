@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The two faces of the card and the previous-card panel.
 #include "drill/form4.h"
 
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 
 #include <QLabel>
 #include <QLineEdit>

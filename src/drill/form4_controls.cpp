@@ -2,7 +2,6 @@
 // lie beneath every other control; Qt puts the newest sibling on top, so of two overlapping controls the
 // lower one is created first.
 #include "drill/form4.h"
-
 #include "platform/controls.h"
 #include "platform/vbtimer.h"
 
@@ -21,10 +20,7 @@ using controls::white;
 
 namespace {
 
-QFont arial(double points)
-{
-    return twips::font(QStringLiteral("Arial"), points, true);
-}
+QFont arial(double points) { return twips::font(QStringLiteral("Arial"), points, true); }
 
 QFont sansSerif(double points, bool bold)
 {
@@ -32,8 +28,8 @@ QFont sansSerif(double points, bool bold)
 }
 
 // Text boxes, labels and buttons of the tables. `text` is the text at start.
-QLineEdit *textBox(QWidget *client, const char *name, double l, double t, double w, double h, const QFont &font,
-                   Qt::Alignment alignment)
+QLineEdit *textBox(QWidget *client, const char *name, double l, double t, double w, double h,
+    const QFont &font, Qt::Alignment alignment)
 {
     auto *box = place<QLineEdit>(client, name, l, t, w, h);
     box->setFont(font);
@@ -41,8 +37,8 @@ QLineEdit *textBox(QWidget *client, const char *name, double l, double t, double
     return box;
 }
 
-QLineEdit *labelBox(QWidget *client, const char *name, double l, double t, double w, double h, const QFont &font,
-                    Qt::Alignment alignment)
+QLineEdit *labelBox(QWidget *client, const char *name, double l, double t, double w, double h,
+    const QFont &font, Qt::Alignment alignment)
 {
     auto *box = textBox(client, name, l, t, w, h, font, alignment);
     controls::makeLabelStyle(box);
@@ -50,7 +46,7 @@ QLineEdit *labelBox(QWidget *client, const char *name, double l, double t, doubl
 }
 
 QLabel *label(QWidget *client, const char *name, const QString &text, double l, double t, double w, double h,
-              const QFont &font, Qt::Alignment alignment)
+    const QFont &font, Qt::Alignment alignment)
 {
     auto *lbl = place<QLabel>(client, name, l, t, w, h);
     lbl->setText(text);
@@ -59,8 +55,8 @@ QLabel *label(QWidget *client, const char *name, const QString &text, double l, 
     return lbl;
 }
 
-QPushButton *button(QWidget *client, const char *name, const QString &text, double l, double t, double w, double h,
-                    const QFont &font)
+QPushButton *button(QWidget *client, const char *name, const QString &text, double l, double t, double w,
+    double h, const QFont &font)
 {
     auto *btn = place<QPushButton>(client, name, l, t, w, h);
     btn->setText(text);
@@ -73,53 +69,73 @@ QPushButton *button(QWidget *client, const char *name, const QString &text, doub
 
 void Form4::buildControls()
 {
-    // "MS Sans Serif" is a Windows bitmap face; Liberation Sans has the metrics of the faces it stands for.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-
     auto *client = new controls::Backdrop(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFont(sansSerif(8.25, false));
     setCentralWidget(client);
-    const QColor windowColour = client->palette().color(QPalette::Base);
-    const QColor textColour = client->palette().color(QPalette::Text);
+    const SystemColours system { client->palette().color(QPalette::Base),
+        client->palette().color(QPalette::Text) };
     // The window opens in the colour of the Addition theme; StartFlash recolours it per operation.
     controls::setBackColor(client, blue);
-    const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft, right = Qt::AlignRight;
 
-    // Labels and lines, beneath everything else: the two card faces first.
+    // In stacking order, bottom first: labels and lines lie beneath every other control.
+    buildCardLabels(client, system);
+    buildCaptions(client, system);
+    buildCard(client);
+    buildAnswerArea(client);
+    buildPreviousCardPanel(client, system);
+    buildCountdownAndKeypad(client);
+    buildOperationsAndRanges(client);
+    buildCounters(client, system);
+
+    // The window's two timers: the feedback message's, on from the start, and the countdown's.
+    Timer1 = new vb::Timer(this, "Timer1", 3100, true);
+    Timer3 = new vb::Timer(this, "Timer3", 1000, false);
+
+    setKeyboardOrder();
+}
+
+// The labels and lines of the two cards, beneath everything else: the card faces first.
+void Form4::buildCardLabels(QWidget *client, const SystemColours &system)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft;
     lblFlashCard = label(client, "lblFlashCard", QString(), 3000, 600, 3255, 5535, client->font(), left);
     controls::setBackColor(lblFlashCard, white);
-    lblPreviousFlashCard = label(client, "lblPreviousFlashCard", QString(), 720, 3600, 1695, 2415, client->font(),
-                                 centre);
-    controls::setBackColor(lblPreviousFlashCard, windowColour);
+    lblPreviousFlashCard
+        = label(client, "lblPreviousFlashCard", QString(), 720, 3600, 1695, 2415, client->font(), centre);
+    controls::setBackColor(lblPreviousFlashCard, system.window);
     lblPreviousFlashCard->hide();
 
     lblAnswerLine = controls::Line::horizontal(client, "lblAnswerLine", 3120, 6120, 3960, 8);
-    controls::setForeColor(lblAnswerLine, textColour);
+    controls::setForeColor(lblAnswerLine, system.text);
     //: Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.
     lblAnswerCArd
         = label(client, "lblAnswerCArd", tr("Answer Card"), 3120, 720, 3015, 375, arial(14.25), centre);
-    controls::setBackColor(lblAnswerCArd, windowColour);
-    controls::setForeColor(lblAnswerCArd, textColour);
+    controls::setBackColor(lblAnswerCArd, system.window);
+    controls::setForeColor(lblAnswerCArd, system.text);
     lblAnswerCArd->hide();
 
     //: Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.
     lblPreviousCardTitle = label(client, "lblPreviousCardTitle", tr("Previous Card"), 840, 3720, 1455, 255,
         sansSerif(8.25, true), centre);
-    controls::setBackColor(lblPreviousCardTitle, windowColour);
-    controls::setForeColor(lblPreviousCardTitle, textColour);
+    controls::setBackColor(lblPreviousCardTitle, system.window);
+    controls::setForeColor(lblPreviousCardTitle, system.text);
     lblPreviousCardTitle->hide();
     lblPreviousAnswerLine = controls::Line::horizontal(client, "lblPreviousAnswerLine", 840, 2280, 5280, 3);
-    controls::setForeColor(lblPreviousAnswerLine, textColour);
+    controls::setForeColor(lblPreviousAnswerLine, system.text);
     lblPreviousAnswerLine->hide();
+}
 
+// The captions on the window's own colour, the maker label and its underline.
+void Form4::buildCaptions(QWidget *client, const SystemColours &system)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft;
     //: Caption over the countdown box, where the child types the playing time: one line of 137 px,
     //: Arial 8.25 pt bold, centred.
     lblCountDownText = label(
         client, "lblCountDownText", tr("Enter Time in Seconds"), 6600, 120, 2055, 255, arial(8.25), centre);
     controls::setBackColor(lblCountDownText, blue);
-    controls::setForeColor(lblCountDownText, textColour);
+    controls::setForeColor(lblCountDownText, system.text);
 
     //: Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.
     lblAddition
@@ -141,27 +157,35 @@ void Form4::buildControls()
     lblBottomNumber = label(
         client, "lblBottomNumber", tr("Bottom Number Range"), 240, 2280, 1815, 375, client->font(), left);
     Label2 = label(client, "Label2", QStringLiteral("0 -"), 360, 2520, 615, 495, sansSerif(13.5, true), left);
-    for (QLabel *caption : { lblAddition, lblSubtraction, lblMultiplication, lblDivision, lblTopNumber, Label1,
-                             lblBottomNumber, Label2 })
+    for (QLabel *caption : { lblAddition, lblSubtraction, lblMultiplication, lblDivision, lblTopNumber,
+             Label1, lblBottomNumber, Label2 })
         controls::setBackColor(caption, blue);
 
     lblCorvelPub = label(client, "lblCorvelPub", QStringLiteral("Corvel Publications"), 480, 6120, 2175, 255,
-                         client->font(), centre);
+        client->font(), centre);
     controls::setBackColor(lblCorvelPub, blue);
     controls::setForeColor(lblCorvelPub, white);
     lblCorvelPub->setCursor(Qt::PointingHandCursor);
     Line1 = controls::Line::horizontal(client, "Line1", 840, 2280, 6360, 2);
     controls::setForeColor(Line1, white);
+}
 
-    // The card.
+// The card: its numbers, its operator and the feedback message over it.
+void Form4::buildCard(QWidget *client)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter, right = Qt::AlignRight;
     txtlblNumber1 = labelBox(client, "txtlblNumber1", 3960, 1080, 1695, 1335, arial(48), right);
     txtOperator = labelBox(client, "txtOperator", 3120, 1800, 855, 975, arial(48), centre);
     txtlblNumber2 = labelBox(client, "txtlblNumber2", 3960, 2520, 1695, 1305, arial(48), right);
     txtMessage = textBox(client, "txtMessage", 3000, 720, 3255, 375, arial(9.75), centre);
     txtMessage->setFrame(false);
     controls::setForeColor(txtMessage, red);
+}
 
-    // The answer area: the answer card's box beneath the answer box.
+// The answer area: the answer card's box beneath the answer box, and the buttons under the card.
+void Form4::buildAnswerArea(QWidget *client)
+{
+    const Qt::Alignment right = Qt::AlignRight;
     txtlblBackAnswer = textBox(client, "txtlblBackAnswer", 3240, 4200, 2415, 1335, arial(48), right);
     txtlblBackAnswer->setFrame(false);
     controls::setForeColor(txtlblBackAnswer, silver);
@@ -174,23 +198,32 @@ void Form4::buildControls()
     btnBack->hide();
     //: Button under the card that turns it over to show the answer: 49 px wide, MS Sans Serif 8.25 pt.
     btnFlip = button(client, "btnFlip", tr("Flip"), 5400, 5640, 735, 375, client->font());
+}
 
-    // The previous-card panel.
+// The previous-card panel, and the two buttons that show and hide it.
+void Form4::buildPreviousCardPanel(QWidget *client, const SystemColours &system)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter, right = Qt::AlignRight;
     const QFont previousFont = arial(14.25);
-    txtlblPreviousNumber1 = labelBox(client, "txtlblPreviousNumber1", 1320, 4080, 735, 495, previousFont, right);
-    txtlblPreviousOperator = labelBox(client, "txtlblPreviousOperator", 960, 4320, 375, 495, previousFont, centre);
-    txtlblPreviousNumber2 = labelBox(client, "txtlblPreviousNumber2", 1320, 4680, 735, 495, previousFont, right);
-    txtlblPreviousAnswer = labelBox(client, "txtlblPreviousAnswer", 1320, 5400, 735, 495, previousFont, right);
-    for (QLineEdit *box : { txtlblPreviousNumber1, txtlblPreviousOperator, txtlblPreviousNumber2,
-                            txtlblPreviousAnswer }) {
+    txtlblPreviousNumber1
+        = labelBox(client, "txtlblPreviousNumber1", 1320, 4080, 735, 495, previousFont, right);
+    txtlblPreviousOperator
+        = labelBox(client, "txtlblPreviousOperator", 960, 4320, 375, 495, previousFont, centre);
+    txtlblPreviousNumber2
+        = labelBox(client, "txtlblPreviousNumber2", 1320, 4680, 735, 495, previousFont, right);
+    txtlblPreviousAnswer
+        = labelBox(client, "txtlblPreviousAnswer", 1320, 5400, 735, 495, previousFont, right);
+    for (QLineEdit *box :
+        { txtlblPreviousNumber1, txtlblPreviousOperator, txtlblPreviousNumber2, txtlblPreviousAnswer }) {
         controls::setForeColor(box, silver);
         box->hide();
     }
-    PictureBox1 = place<controls::PictureLabel>(client, "PictureBox1", 840, 5400, 495, 495, QStringLiteral("tick"));
+    PictureBox1
+        = place<controls::PictureLabel>(client, "PictureBox1", 840, 5400, 495, 495, QStringLiteral("tick"));
     PictureBox2
         = place<controls::PictureLabel>(client, "PictureBox2", 840, 5400, 495, 495, QStringLiteral("cross"));
     for (QLabel *picture : { PictureBox1, PictureBox2 }) {
-        controls::setBackColor(picture, windowColour);
+        controls::setBackColor(picture, system.window);
         picture->hide();
     }
     txtlblAnswerMessage = labelBox(client, "txtlblAnswerMessage", 120, 3120, 2775, 375, arial(9), centre);
@@ -203,8 +236,12 @@ void Form4::buildControls()
     //: Button: 161 px wide, Arial 9.75 pt bold.
     btnShowPreviousCard
         = button(client, "btnShowPreviousCard", tr("Show Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
+}
 
-    // Countdown, keypad and game buttons.
+// Countdown, game buttons and keypad.
+void Form4::buildCountdownAndKeypad(QWidget *client)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter;
     txtCountDown = textBox(client, "txtCountDown", 6600, 360, 975, 495, arial(15.75), centre);
     //: Button that starts the drill: 65 px wide, Arial 9.75 pt bold.
     btnStart = button(client, "btnStart", tr("Start"), 7680, 360, 975, 495, arial(9.75));
@@ -215,18 +252,19 @@ void Form4::buildControls()
     btnPause = button(client, "btnPause", tr("Pause"), 6600, 960, 975, 495, arial(9.75));
     //: Button that ends the game: 65 px wide, Arial 9.75 pt bold.
     btnStop = button(client, "btnStop", tr("Stop"), 7680, 960, 975, 495, arial(9.75));
+
     static constexpr struct
     {
         const char *name;
         double left, top;
     } keypad[10] = { { "btn0", 6600, 3720 }, { "btn1", 6600, 3000 }, { "btn2", 7320, 3000 },
-                     { "btn3", 8040, 3000 }, { "btn4", 6600, 2280 }, { "btn5", 7320, 2280 },
-                     { "btn6", 8040, 2280 }, { "btn7", 6600, 1560 }, { "btn8", 7320, 1560 },
-                     { "btn9", 8040, 1560 } };
+        { "btn3", 8040, 3000 }, { "btn4", 6600, 2280 }, { "btn5", 7320, 2280 }, { "btn6", 8040, 2280 },
+        { "btn7", 6600, 1560 }, { "btn8", 7320, 1560 }, { "btn9", 8040, 1560 } };
+
     for (int digit : { 7, 8, 9, 4, 5, 6, 1, 2, 3, 0 }) {
         const auto &key = keypad[digit];
-        btnDigits[std::size_t(digit)] = button(client, key.name, QString::number(digit), key.left, key.top, 615, 615,
-                                               arial(15.75));
+        btnDigits[std::size_t(digit)]
+            = button(client, key.name, QString::number(digit), key.left, key.top, 615, 615, arial(15.75));
     }
     //: Keypad button that checks the answer, as the Enter key does: 89 px wide, Arial 15.75 pt bold.
     btnEnter = button(client, "btnEnter", tr("Enter"), 7320, 3720, 1335, 615, arial(15.75));
@@ -248,8 +286,12 @@ void Form4::buildControls()
         key->setFocusPolicy(Qt::TabFocus);
     for (QPushButton *key : { btnEnter, btnCalcClear, btnCalcFlip, btnCalcBack, btnNext, btnBack, btnFlip })
         key->setFocusPolicy(Qt::TabFocus);
+}
 
-    // Operation choice and number ranges.
+// Operation choice and number ranges.
+void Form4::buildOperationsAndRanges(QWidget *client)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter;
     rbtnAddition = place<QRadioButton>(client, "rbtnAddition", 240, 120, 255, 255);
     rbtnSubtraction = place<QRadioButton>(client, "rbtnSubtraction", 240, 435, 255, 375);
     rbtnMultiplication = place<QRadioButton>(client, "rbtnMultiplication", 240, 885, 255, 255);
@@ -264,27 +306,30 @@ void Form4::buildControls()
     controls::arrowsAlongColumn(column);
     txtNumber1 = textBox(client, "txtNumber1", 960, 1800, 840, 465, sansSerif(13.5, true), centre);
     txtNumber2 = textBox(client, "txtNumber2", 960, 2520, 840, 465, sansSerif(13.5, true), centre);
+}
 
-    // Counters and version line.
+// Counters and version line.
+void Form4::buildCounters(QWidget *client, const SystemColours &system)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter;
     txtlblRight = labelBox(client, "txtlblRight", 2160, 0, 2175, 375, arial(15.75), centre);
     txtlblWrong = labelBox(client, "txtlblWrong", 4560, 0, 2055, 375, arial(15.75), centre);
     txtlblversion = labelBox(client, "txtlblversion", 6360, 6600, 2535, 405, arial(9.75), centre);
     for (QLineEdit *box : { txtlblRight, txtlblWrong, txtlblversion }) {
         controls::setBackColor(box, blue);
-        controls::setForeColor(box, textColour);
+        controls::setForeColor(box, system.text);
     }
+}
 
-    // The window's two timers: the feedback message's, on from the start, and the countdown's.
-    Timer1 = new vb::Timer(this, "Timer1", 3100, true);
-    Timer3 = new vb::Timer(this, "Timer3", 1000, false);
-
-    // Keyboard order: the countdown, the answer, Start, then the game buttons, keypad, card and ranges.
-    QWidget *order[] = { txtCountDown, txtAnswer, btnStart, btnPause, btnPlay, btnStop,
-                         btnDigits[7], btnDigits[8], btnDigits[9], btnDigits[4], btnDigits[5], btnDigits[6],
-                         btnDigits[1], btnDigits[2], btnDigits[3], btnDigits[0], btnEnter, btnCalcClear,
-                         btnCalcFlip, btnCalcBack, btnStartNext, btnNewGame, btnNext, btnBack, btnFlip,
-                         rbtnAddition, rbtnSubtraction, rbtnMultiplication, rbtnDivision, txtNumber1, txtNumber2,
-                         btnShowPreviousCard, btnHidePreviousCard, txtMessage, txtlblBackAnswer };
+// Keyboard order: the countdown, the answer, Start, then the game buttons, keypad, card and ranges.
+void Form4::setKeyboardOrder()
+{
+    QWidget *order[] = { txtCountDown, txtAnswer, btnStart, btnPause, btnPlay, btnStop, btnDigits[7],
+        btnDigits[8], btnDigits[9], btnDigits[4], btnDigits[5], btnDigits[6], btnDigits[1], btnDigits[2],
+        btnDigits[3], btnDigits[0], btnEnter, btnCalcClear, btnCalcFlip, btnCalcBack, btnStartNext,
+        btnNewGame, btnNext, btnBack, btnFlip, rbtnAddition, rbtnSubtraction, rbtnMultiplication,
+        rbtnDivision, txtNumber1, txtNumber2, btnShowPreviousCard, btnHidePreviousCard, txtMessage,
+        txtlblBackAnswer };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     // A button pressed from the keyboard that hides itself for its twin leaves the focus on the twin, so a

@@ -3,9 +3,9 @@
 #include "drill/testpoints.h"
 #include "game/form1.h"
 #include "platform/msgbox.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,7 +51,7 @@ void Form4::Timer3_Tick()
     Clear();
     HidePreviousCard();
     txtCountDown->setText(timedGameSeconds);
-    if (RewardGameOption == Module1::optionOn) {
+    if (RewardGameOption == optionflags::on) {
         platform::messageBox(
             //: Caption of the box before the reward game; Vortalon is the game's name.
             this, tr("Are you ready to play Vortalon?"),
@@ -102,7 +102,7 @@ void Form4::btnPlay_Click()
 
 void Form4::btnNewGame_Click()
 {
-    if (RewardGameOption == Module1::optionOn) {
+    if (RewardGameOption == optionflags::on) {
         txtCountDown->setText(timedGameSeconds);
         txtNumber1->setText(defaultRange);
         txtNumber2->setText(defaultRange);

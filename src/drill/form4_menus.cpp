@@ -6,7 +6,7 @@
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QAction>
 #include <QLabel>
@@ -122,22 +122,22 @@ void Form4::mnuExit_Click()
 
 void Form4::mnuFlashSoundon_Click()
 {
-    CardSoundOption = Module1::optionOn;
+    CardSoundOption = optionflags::on;
 }
 
 void Form4::mnuFlashSoundOff_Click()
 {
-    CardSoundOption = Module1::optionOff;
+    CardSoundOption = optionflags::off;
 }
 
 void Form4::mnuMessageOn_Click()
 {
-    MessageOption = Module1::optionOn;
+    MessageOption = optionflags::on;
 }
 
 void Form4::mnuMessageOff_Click()
 {
-    MessageOption = Module1::optionOff;
+    MessageOption = optionflags::off;
 }
 
 void Form4::MenuItem5_Click()
@@ -189,39 +189,39 @@ void Form4::mnuClear_Click()
 
 void Form4::mnuGameOn_Click()
 {
-    RewardGameOption = Module1::optionOn;
+    RewardGameOption = optionflags::on;
     txtCountDown->setText(timedGameSeconds);
 }
 
 void Form4::mnuGameOff_Click()
 {
-    RewardGameOption = Module1::optionOff;
+    RewardGameOption = optionflags::off;
     txtCountDown->setText(noCountdown);
 }
 
 void Form4::mnuSoundOn_Click()
 {
-    Module1::GameSoundOption = Module1::optionOn;
+    Module1::GameSoundOption = optionflags::on;
 }
 
 void Form4::mnuSoundOff_Click()
 {
-    Module1::GameSoundOption = Module1::optionOff;
+    Module1::GameSoundOption = optionflags::off;
 }
 
 void Form4::mnuSpeedSlow_Click()
 {
-    Module1::GameSpeedOption = Module1::speedSlow;
+    Module1::GameSpeedOption = optionflags::slow;
 }
 
 void Form4::mnuSpeedMedium_Click()
 {
-    Module1::GameSpeedOption = Module1::speedMedium;
+    Module1::GameSpeedOption = optionflags::medium;
 }
 
 void Form4::mnuSpeedFast_Click()
 {
-    Module1::GameSpeedOption = Module1::speedFast;
+    Module1::GameSpeedOption = optionflags::fast;
 }
 
 void Form4::MenuItem10_Click()

@@ -1,9 +1,9 @@
 #pragma once
 
-// Test builds only (ZORBLY_TEST_POINTS, set where the tests are built): a place where the exerciser looks
-// into the drill window as it works, and faults it can put back, one at a time, to show that its checks
-// catch each of them. Builds without the test points (ZORBLY_TEST_POINTS: those without the tests, and
-// the package) compile all of this away.
+// The exerciser's variant of the drill library only (flashcards_drill_testpoints, which defines
+// ZORBLY_TEST_POINTS): a place where the exerciser looks into the drill window as it works, and faults it
+// can put back, one at a time, to show that its checks catch each of them. The program, its package and
+// every other test compile all of this away.
 
 #ifdef ZORBLY_TEST_POINTS
 #include <functional>

@@ -1,14 +1,13 @@
 #include "game/form1.h"
 
 #include "game/picturebox.h"
-#include "game/sprites.h"
-#include "platform/accessibility.h"
+#include "logic/sprites.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
-#include "platform/vbnumber.h"
+#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -23,13 +22,13 @@ controls::LoadedWindow<Form1> loaded;
 
 void playFire()
 {
-    if (Module1::GameSoundOption == Module1::optionOn)
+    if (Module1::GameSoundOption == optionflags::on)
         Module1::PlayFireSound();
 }
 
 void playExplosion()
 {
-    if (Module1::GameSoundOption == Module1::optionOn)
+    if (Module1::GameSoundOption == optionflags::on)
         Module1::PlayExplosionSound();
 }
 
@@ -51,7 +50,6 @@ Form1 *Form1::current() { return loaded.get(); }
 Form1::Form1()
     : QWidget(nullptr)
 {
-    accessibility::installInterfaces(); // before the first control, which screen readers may read at once
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     describeControls();

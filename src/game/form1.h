@@ -35,6 +35,10 @@ public:
     /// The loaded game window, or nullptr.
     static Form1 *current();
 
+    /// Tells screen readers what the game's picture boxes are: the play field a canvas, the others
+    /// pictures. Once, before the first game window; main() and the window tests' main() call it.
+    static void setUpScreenReaders();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -23,9 +23,10 @@ QAccessibleInterface *pictureBoxInterface(const QString &className, QObject *obj
 
 } // namespace
 
+void Form1::setUpScreenReaders() { QAccessible::installFactory(pictureBoxInterface); }
+
 void Form1::describeControls()
 {
-    QAccessible::installFactory(pictureBoxInterface); // once: installing it again changes nothing
     accessibility::reportFocusFirst(this);
     m_announcer = new accessibility::Announcer(this);
 

@@ -1,7 +1,7 @@
 #include "game/picturebox.h"
 
 #include "platform/artwork.h"
-#include "platform/twips.h"
+#include "logic/twips.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sprites.h"
+#include "logic/sprites.h"
 #include "platform/artwork.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/artwork.h"
-#include "platform/twips.h"
+#include "logic/twips.h"
 
 #include <QColor>
 #include <QLabel>

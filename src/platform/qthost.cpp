@@ -1,12 +1,12 @@
 #include "platform/qthost.h"
 
 #include "platform/keytracker.h"
+#include "platform/program.h"
 #include "sound/soundplayer.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QTimer>
-#include <QWidget>
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +25,8 @@ QtHost::QtHost()
     : m_keys(std::make_unique<KeyTracker>())
     , m_sounds(std::make_unique<sound::SoundPlayer>())
 {
+    // The key tracker is the timer's context object only because it is a QObject that lives exactly as
+    // long as the host: the call is dropped with the host, never made on a player already gone.
     QTimer::singleShot(soundPrepareDelayMs, m_keys.get(), [this] { m_sounds->prepare(); });
 }
 
@@ -63,9 +65,7 @@ void QtHost::forgetKeyPresses() { m_keys->forgetPresses(); }
 void QtHost::endProgram()
 {
     // Windows that delete themselves on close go now; the event loop then ends without further handlers.
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->close();
+    closeEveryWindow();
     QCoreApplication::quit();
 }
 

@@ -1,6 +1,6 @@
 #include "drilltest.h"
 
-#include "platform/vbnumber.h"
+#include "forcedstate.h"
 
 #include <QRadioButton>
 
@@ -70,13 +70,7 @@ void Drill::start(const char *operation, const QString &top, const QString &bott
     press("btnStart");
 }
 
-void Drill::showCard(std::int16_t top, std::int16_t bottom)
-{
-    form->TopNumber = top;
-    form->BottomNumber = bottom;
-    windowtest::setText(form, "txtlblNumber1", vb::numberText(top));
-    windowtest::setText(form, "txtlblNumber2", vb::numberText(bottom));
-}
+void Drill::showCard(std::int16_t top, std::int16_t bottom) { forced::card(form, top, bottom); }
 
 void Drill::type(const QString &keys)
 {

@@ -2,10 +2,11 @@
 
 #include "drill/form4.h"
 #include "fakehost.h"
+#include "forcedstate.h"
 #include "game/form1.h"
 #include "help/form2zfc.h"
 #include "messageboxwatcher.h"
-#include "sound/module1.h"
+#include "module1/module1.h"
 #include "windowtest.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #include "fakehost.h"
 
-#include <QApplication>
-#include <QWidget>
+#include "platform/program.h"
 
 FakeHost::FakeHost()
 {
@@ -16,7 +15,5 @@ FakeHost::~FakeHost()
 void FakeHost::endProgram()
 {
     ++programEnds;
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        window->close();
+    platform::closeEveryWindow();
 }

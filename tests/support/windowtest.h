@@ -4,6 +4,7 @@
 #include "platform/vbtimer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,9 @@
 
 // Driving a window in a test the way a child would, by the names of its controls.
 namespace windowtest {
+
+/// The program-wide set-up main() does before the first window (fonts, screen readers), for a test.
+void setUpProgram();
 
 /// The child of `window` named `name`; fails the test (and returns nullptr) when there is none.
 template <typename T>
@@ -96,3 +100,16 @@ inline QColor foreColour(const QWidget *control)
 }
 
 } // namespace windowtest
+
+/// The main() of a window test: QTEST_MAIN's, with the program-wide set-up of the program's own main()
+/// before the first window.
+#define ZORBLY_WINDOW_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        QApplication app(argc, argv);                                                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
+        windowtest::setUpProgram();                                                                          \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }

@@ -1,7 +1,5 @@
 #include "monitorrecording.h"
 
-#include "pulseserver.h"
-
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -72,7 +70,7 @@ void MonitorRecording::run()
     pa_mainloop *loop = pa_mainloop_new();
     pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "zorbly test recording");
     pa_stream *stream = nullptr;
-    const QByteArray monitor = QByteArray(sinkName) + ".monitor";
+    const QByteArray monitor = m_sink + ".monitor";
     if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         m_state = -1;
     while (!m_stop && m_state != -1) {

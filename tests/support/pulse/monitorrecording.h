@@ -1,5 +1,8 @@
 #pragma once
 
+#include "pulseserver.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -12,15 +15,19 @@ struct pa_stream;
 
 namespace pulsekit {
 
-/// Records the null sink's monitor of a PrivateServer, 22 050 frames a second, mono, from start() to
-/// stop(), and ties the recording's own timeline to the monotonic clock: the server's latency report at
-/// each read says when the last sample read was mixed. The tie is made afresh around each moment asked
-/// about, as the recording's pace may drift from the clock's (PipeWire's PulseAudio service adapts its
-/// rate to the graph's) and skip a little now and then.
+/// Records the monitor of a PrivateServer's null sink (the default one, or the one named), 22 050 frames
+/// a second, mono, from start() to stop(), and ties the recording's own timeline to the monotonic clock: the
+/// server's latency report at each read says when the last sample read was mixed. The tie is made afresh
+/// around each moment asked about, as the recording's pace may drift from the clock's (PipeWire's PulseAudio
+/// service adapts its rate to the graph's) and skip a little now and then.
 class MonitorRecording
 {
 public:
     static constexpr int rate = 22050; // frames per second
+
+    explicit MonitorRecording(const char *sink = sinkName)
+        : m_sink(sink)
+    { }
 
     ~MonitorRecording();
 
@@ -41,6 +48,7 @@ private:
     void run();
     void take(pa_stream *stream);
 
+    const QByteArray m_sink;
     mutable std::mutex m_mutex;
     std::vector<float> m_samples; // guarded
     struct Report

@@ -156,23 +156,27 @@ PrivateServer::PrivateServer(ServerKind kind)
     writeFile(m_dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n");
 
     if (kind == ServerKind::PipeWire) {
-        // Added to Debian's configuration: the null sink, as a sound card's would be, and WirePlumber
-        // kept away from the machine's sound cards, cameras and Bluetooth.
-        writeFile(m_dir.filePath(QStringLiteral("config/pipewire/pipewire.conf.d/zorbly-null-sink.conf")),
-            QByteArray("context.objects = [\n"
-                       "    { factory = adapter\n"
-                       "        args = {\n"
-                       "            factory.name     = support.null-audio-sink\n"
-                       "            node.name        = ")
-                + sinkName
-                + "\n"
-                  "            node.description = \"Zorbly test sink\"\n"
+        // Added to Debian's configuration: the null sinks, as a sound card's would be (the first preferred
+        // as the default), and WirePlumber kept away from the machine's sound cards, cameras and Bluetooth.
+        auto nullSink = [](const char *name, const char *description, int priority) {
+            return QByteArray("    { factory = adapter\n"
+                              "        args = {\n"
+                              "            factory.name     = support.null-audio-sink\n"
+                              "            node.name        = ")
+                + name + "\n            node.description = \"" + description
+                + "\"\n"
                   "            media.class      = Audio/Sink\n"
                   "            audio.position   = [ FL FR ]\n"
                   "            monitor.channel-volumes = true\n"
+                  "            priority.session = "
+                + QByteArray::number(priority)
+                + "\n"
                   "        }\n"
-                  "    }\n"
-                  "]\n");
+                  "    }\n";
+        };
+        writeFile(m_dir.filePath(QStringLiteral("config/pipewire/pipewire.conf.d/zorbly-null-sink.conf")),
+            "context.objects = [\n" + nullSink(sinkName, "Zorbly test sink", 2000)
+                + nullSink(secondSinkName, "Zorbly second test sink", 1000) + "]\n");
         writeFile(m_dir.filePath(QStringLiteral("config/wireplumber/main.lua.d/51-zorbly-no-devices.lua")),
             "alsa_monitor.enabled = false\n"
             "v4l2_monitor.enabled = false\n"
@@ -180,6 +184,19 @@ PrivateServer::PrivateServer(ServerKind kind)
         writeFile(
             m_dir.filePath(QStringLiteral("config/wireplumber/bluetooth.lua.d/51-zorbly-no-devices.lua")),
             "bluez_monitor.enabled = false\n");
+        // WirePlumber 0.5 (Debian 13) reads no Lua settings: its monitors are features of its profile.
+        writeFile(
+            m_dir.filePath(QStringLiteral("config/wireplumber/wireplumber.conf.d/51-zorbly-no-devices.conf")),
+            "wireplumber.profiles = {\n"
+            "    main = {\n"
+            "        monitor.alsa = disabled\n"
+            "        monitor.alsa-midi = disabled\n"
+            "        monitor.bluez = disabled\n"
+            "        monitor.bluez-midi = disabled\n"
+            "        monitor.v4l2 = disabled\n"
+            "        monitor.libcamera = disabled\n"
+            "    }\n"
+            "}\n");
         // A session bus that starts no services on demand: nothing runs but what this object starts.
         writeFile(m_dir.filePath(QStringLiteral("bus.conf")),
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
@@ -293,6 +310,9 @@ bool PrivateServer::startPulseAudio(QString *error)
             QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
             QStringLiteral("module-null-sink sink_name=%1 rate=44100 channels=2")
                 .arg(QLatin1String(sinkName)),
+            QStringLiteral("-L"),
+            QStringLiteral("module-null-sink sink_name=%1 rate=44100 channels=2")
+                .arg(QLatin1String(secondSinkName)),
             QStringLiteral("-L"),
             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket },
         QStringLiteral("pulseaudio.log"));

@@ -24,22 +24,27 @@ std::optional<ServerKind> serverKindFromEnvironment();
 /// "PulseAudio" or "PipeWire".
 QString nameOf(ServerKind kind);
 
-/// The null sink every private server has, and whose monitor MonitorRecording records.
+/// The null sink every private server has, its default, and whose monitor MonitorRecording records.
 inline constexpr char sinkName[] = "zorbly_null";
+/// A second null sink beside it, never the default: what a client asks to play there is recorded apart
+/// from what the default sink plays, through the same server at the same time.
+inline constexpr char secondSinkName[] = "zorbly_second";
 
 class Daemon;
 
-/// A sound server of the test's own, with one null sink, the default, whose monitor the test records.
+/// A sound server of the test's own, with two null sinks: the default, whose monitor the test records, and
+/// a second one that clients reach only by naming it.
 /// Its sockets, runtime folder, home, configuration and state live in a private folder; it starts no
 /// other server, uses no sound card and reaches no bus but a private one; clients get no autospawn.
 /// The constructor points this process's client library at it, and nowhere else, through the
 /// environment. Each daemon is ended by its process id, and stop() checks that every one is gone; the
 /// kernel ends them too should this process die first.
 ///
-/// PulseAudio is one daemon (44.1 kHz stereo sink). PipeWire is four: a private D-Bus session bus (which
-/// WirePlumber needs), pipewire with the sink (PipeWire's default 48 kHz graph), WirePlumber, which links
-/// streams to the default sink, and pipewire-pulse, to which the clients talk; each with Debian's
-/// configuration and the sink added, and WirePlumber's sound card, camera and Bluetooth monitors off.
+/// PulseAudio is one daemon (44.1 kHz stereo sinks). PipeWire is four: a private D-Bus session bus (which
+/// WirePlumber needs), pipewire with the sinks (PipeWire's default 48 kHz graph), WirePlumber, which links
+/// streams to the default sink or the one they name, and pipewire-pulse, to which the clients talk; each
+/// with Debian's configuration and the sinks added, and WirePlumber's sound card, camera and Bluetooth
+/// monitors off (in the Lua settings of WirePlumber 0.4 and the profile of 0.5).
 class PrivateServer
 {
 public:
