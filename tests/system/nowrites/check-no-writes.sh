@@ -199,6 +199,17 @@ menu_shown() {
 traced() { grep -E -q "$1" "$run_dir"/trace.* 2>/dev/null; }
 ended() { ! alive "$program_pid"; }
 
+# The id of strace's child that runs the program's file, or nothing while there is none.
+traced_program() {
+    local pid
+    for pid in $(ps -o pid= --ppid "$tracer"); do
+        if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ]; then
+            echo "$pid"
+            return
+        fi
+    done
+}
+
 drill_title='^Zorbly Math Flashcards 1\.0$'
 focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
@@ -419,11 +430,12 @@ run_once() {
     ) >"$run_dir/program.log" 2>&1 &
     tracer=$!
     local started=$SECONDS failed=
-    # The program is the child of strace.
+    # The program is the child of strace that runs the program's file: on a fresh Debian 12 system, strace's
+    # first child was once another, short-lived process, and the runs that took it for the program gave up
+    # on a program still starting.
     # Under the sanitizers and strace on a crowded machine, starting takes a while: the waits end as soon
     # as the program and its window are there.
-    wait_for 60 eval 'program_pid=$(ps -o pid= --ppid "$tracer" | head -n 1); [ -n "$program_pid" ]' || true
-    program_pid=${program_pid// /}
+    wait_for 60 eval 'program_pid=$(traced_program); [ -n "$program_pid" ]' || true
 
     if expect 180 "the drill window" shown "$drill_title"; then
         drill=$(find_window "$drill_title")
