@@ -25,22 +25,23 @@ std::shared_ptr<const Sound> read(QFile &file, std::int64_t size)
 
 } // namespace
 
-bool SoundFiles::identify(const struct stat &info, Identity &identity)
+SoundFiles::Identity SoundFiles::identityOf(const struct stat &info)
 {
-    identity.device = info.st_dev;
-    identity.inode = info.st_ino;
-    identity.size = info.st_size;
-    identity.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-    return S_ISREG(info.st_mode);
+    return { std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::int64_t(info.st_size),
+        std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec };
 }
 
 std::shared_ptr<const Sound> SoundFiles::load(const QString &path)
 {
-    // Only a regular file is opened: opening a pipe or a device could wait for ever.
-    struct stat info {};
-    Identity identity;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !identify(info, identity))
+    QFile file;
+
+    struct stat info
+    {
+    };
+
+    if (!wav::openRegularFile(path, file, info))
         return nullptr;
+    const Identity identity = identityOf(info);
 
     for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
         if (entry->path != path)
@@ -53,9 +54,6 @@ std::shared_ptr<const Sound> SoundFiles::load(const QString &path)
         break;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || ::fstat(file.handle(), &info) != 0 || !identify(info, identity))
-        return nullptr;
     std::shared_ptr<const Sound> sound = read(file, identity.size);
     if (!sound)
         return nullptr; // checked again next time: the file may be put right

@@ -25,8 +25,8 @@ class SoundFiles
 {
 public:
     /// The sound in the file at `path`, or nullptr when it cannot be played. A file with the same size,
-    /// modification time, device and inode as when it was last read is not opened again: the sound read
-    /// then is returned. Any other file is opened, its header checked and its samples read.
+    /// modification time, device and inode as when it was last read is not read again: the sound read
+    /// then is returned. Any other file has its header checked and its samples read.
     std::shared_ptr<const Sound> load(const QString &path);
 
     /// The sound compiled into the program, played in place of a file that cannot be played.
@@ -42,8 +42,8 @@ private:
         std::int64_t size = 0, modifiedNs = 0;
         bool operator==(const Identity &) const = default;
     };
-    /// Fills `identity` from `info`; false when it is not a regular file.
-    static bool identify(const struct stat &info, Identity &identity);
+
+    static Identity identityOf(const struct stat &info);
 
     struct Entry
     {

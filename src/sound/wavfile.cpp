@@ -1,8 +1,11 @@
 #include "sound/wavfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wav {
 namespace {
@@ -46,7 +49,8 @@ Fault readFormat(const QByteArray &body, Header &header)
     header.bitsPerSample = le16(body, 14);
 
     if (tag == extensibleTag) {
-        if (body.size() < extensibleFormatBytes || QByteArrayView(body).sliced(26, 14) != QByteArrayView(guidTail, 14))
+        if (body.size() < extensibleFormatBytes
+            || QByteArrayView(body).sliced(26, 14) != QByteArrayView(guidTail, 14))
             return Fault::UnknownEncoding;
         tag = le16(body, 24); // the valid bits (18) and the speaker mask (20) do not change how it plays
     }
@@ -129,13 +133,33 @@ Header check(QByteArrayView bytes)
     });
 }
 
+bool openRegularFile(const QString &path, QFile &file, struct stat &info)
+{
+    // O_NONBLOCK: opening a pipe with no writer, or some devices, would otherwise wait for ever. It
+    // changes nothing for a regular file, the only kind read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 Header checkFile(const QString &path)
 {
-    // Only a regular file: reading a pipe or a device could wait for ever.
-    if (!QFileInfo(path).isFile())
-        return refused({}, Fault::Unreadable);
+    // A sound compiled into the program (":/...") is read through Qt; one on disk only as a regular file.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+
+    struct stat info
+    {
+    };
+
+    const bool opened
+        = path.startsWith(u':') ? file.open(QIODevice::ReadOnly) : openRegularFile(path, file, info);
+    if (!opened)
         return refused({}, Fault::Unreadable);
     return check(file.size(), [&file](std::int64_t offset, std::int64_t count) {
         return file.seek(offset) ? file.read(count) : QByteArray();

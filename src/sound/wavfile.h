@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+class QFile;
+struct stat;
+
 // The check a sound file passes before it is played: its RIFF/WAVE header, read without the samples.
 // Every uncompressed layout the sound server plays natively passes; what it cannot play is refused.
 namespace wav {
@@ -53,6 +56,7 @@ struct Header
     std::int64_t dataBytes = 0; ///< bytes of whole frames; a part-frame at the end is left out
 
     bool playable() const { return fault == Fault::None; }
+
     int bytesPerFrame() const { return channels * (bitsPerSample / 8); }
 };
 
@@ -71,5 +75,11 @@ Header check(QByteArrayView bytes);
 /// check() on the file at `path`, read through its chunk headers only: Unreadable when it is missing, not
 /// a regular file (a folder, a pipe) or cannot be read.
 Header checkFile(const QString &path);
+
+/// Opens the file at `path` into `file` for reading, and fills `info` from the open file: false, with
+/// `file` closed, when it cannot be opened or is not a regular file. The opening never waits, so a pipe or
+/// a device put where a sound file was, even between a look at the path and the opening, cannot hold up
+/// the reader.
+bool openRegularFile(const QString &path, QFile &file, struct stat &info);
 
 } // namespace wav

@@ -34,7 +34,10 @@
 
 #include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
+
+#include <sys/stat.h>
 
 using pulsekit::MonitorRecording;
 using pulsekit::resample;
@@ -332,6 +335,7 @@ private Q_SLOTS:
     void newSoundStopsThePlayingOne();
     void layouts_data();
     void layouts();
+    void pipeInPlaceOfAFileGivesTheDefaultSound();
     void replacedFilePlaysItsNewContent_data();
     void replacedFilePlaysItsNewContent();
     void stoppedServerHoldsNothingUp();
@@ -579,6 +583,32 @@ void TestSoundPlayer::layouts()
         return judgeBoth(calls);
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void TestSoundPlayer::pipeInPlaceOfAFileGivesTheDefaultSound()
+{
+    // A pipe with no writer where a sound file was: opening it as a file would wait for ever, holding up
+    // the player's thread, every sound after it, and the program's exit.
+    const QString path = m_dir.filePath(QStringLiteral("pipe.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(wav::checkFile(path).fault, wav::Fault::Unreadable);
+
+    const QString faults = faultsInEveryAttempt([&] {
+        Calls calls;
+        play(calls, path, referenceOf(sound::SoundFiles::defaultSound()), QStringLiteral(":/sounds/default.wav"));
+        QThread::msleep(900);
+        return judgeBoth(calls);
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+
+    // A player of its own, ended while it takes up the pipe, ends: the generous bound only tells a hang
+    // from a slow machine.
+    auto ended = std::async(std::launch::async, [&path] {
+        sound::SoundPlayer player;
+        player.play(path);
+        QThread::msleep(100);
+    });
+    QCOMPARE(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
 }
 
 void TestSoundPlayer::replacedFilePlaysItsNewContent_data()
