@@ -13,8 +13,8 @@ const PulseLibrary *PulseLibrary::load()
             return nullptr;
         static PulseLibrary functions;
         bool complete = true;
-#define ZORBLY_PULSE_RESOLVE(name)                                                                            \
-    functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(handle, #name));                        \
+#define ZORBLY_PULSE_RESOLVE(name)                                                                           \
+    functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(handle, #name));                       \
     complete = complete && functions.name;
         ZORBLY_PULSE_FUNCTIONS(ZORBLY_PULSE_RESOLVE)
 #undef ZORBLY_PULSE_RESOLVE
