@@ -459,10 +459,10 @@ application.</source>
         <translation>Obere Zahl bis</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Top numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the top range box. Not shown on screen; no limit.</extracomment>
-        <translation>Die oberen Zahlen gehen von 0 bis zu dieser Zahl</translation>
+        <location line="+4"/>
+        <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
+        <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
+        <translation>Die oberen Zahlen sind kleiner als diese Zahl; bei Geteilt können sie auch genau diese Zahl sein</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -471,13 +471,13 @@ application.</source>
         <translation>Untere Zahl bis</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Bottom numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the bottom range box. Not shown on screen; no limit.</extracomment>
-        <translation>Die unteren Zahlen gehen von 0 bis zu dieser Zahl</translation>
+        <location line="+4"/>
+        <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
+        <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
+        <translation>Die unteren Zahlen sind kleiner als diese Zahl; bei Geteilt können sie auch genau diese Zahl sein, aber nie größer als 12</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Right answers</source>
         <extracomment>Screen reader: name of the counter of right answers at the top of the drill window. Not shown on screen; no limit.</extracomment>
         <translation>Richtige Antworten</translation>

@@ -459,10 +459,10 @@ application.</source>
         <translation>Número de arriba hasta</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Top numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the top range box. Not shown on screen; no limit.</extracomment>
-        <translation>Los números de arriba van de 0 hasta este número</translation>
+        <location line="+4"/>
+        <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
+        <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
+        <translation>Los números de arriba son menores que este número; al dividir también pueden ser igual a él</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -471,13 +471,13 @@ application.</source>
         <translation>Número de abajo hasta</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Bottom numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the bottom range box. Not shown on screen; no limit.</extracomment>
-        <translation>Los números de abajo van de 0 hasta este número</translation>
+        <location line="+4"/>
+        <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
+        <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
+        <translation>Los números de abajo son menores que este número; al dividir también pueden ser igual a él, pero nunca mayores que 12</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Right answers</source>
         <extracomment>Screen reader: name of the counter of right answers at the top of the drill window. Not shown on screen; no limit.</extracomment>
         <translation>Respuestas correctas</translation>

@@ -459,10 +459,10 @@ application.</source>
         <translation>Nombre du haut jusqu’à</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Top numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the top range box. Not shown on screen; no limit.</extracomment>
-        <translation>Les nombres du haut vont de 0 jusqu’à ce nombre</translation>
+        <location line="+4"/>
+        <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
+        <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
+        <translation>Les nombres du haut sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi lui être égaux</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -471,13 +471,13 @@ application.</source>
         <translation>Nombre du bas jusqu’à</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Bottom numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the bottom range box. Not shown on screen; no limit.</extracomment>
-        <translation>Les nombres du bas vont de 0 jusqu’à ce nombre</translation>
+        <location line="+4"/>
+        <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
+        <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
+        <translation>Les nombres du bas sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi lui être égaux, mais sans jamais dépasser 12</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Right answers</source>
         <extracomment>Screen reader: name of the counter of right answers at the top of the drill window. Not shown on screen; no limit.</extracomment>
         <translation>Bonnes réponses</translation>

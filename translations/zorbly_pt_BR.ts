@@ -459,10 +459,10 @@ application.</source>
         <translation>Número de cima até</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Top numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the top range box. Not shown on screen; no limit.</extracomment>
-        <translation>Os números de cima vão de 0 até este número</translation>
+        <location line="+4"/>
+        <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
+        <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
+        <translation>Os números de cima são menores que este número; na divisão, também podem ser iguais a ele</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -471,13 +471,13 @@ application.</source>
         <translation>Número de baixo até</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Bottom numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the bottom range box. Not shown on screen; no limit.</extracomment>
-        <translation>Os números de baixo vão de 0 até este número</translation>
+        <location line="+4"/>
+        <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
+        <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
+        <translation>Os números de baixo são menores que este número; na divisão, também podem ser iguais a ele, mas nunca maiores que 12</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Right answers</source>
         <extracomment>Screen reader: name of the counter of right answers at the top of the drill window. Not shown on screen; no limit.</extracomment>
         <translation>Respostas certas</translation>

@@ -460,10 +460,10 @@ application.</source>
         <translation>Верхнее число до</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Top numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the top range box. Not shown on screen; no limit.</extracomment>
-        <translation>Верхние числа идут от 0 до этого числа</translation>
+        <location line="+4"/>
+        <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
+        <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
+        <translation>Верхние числа меньше этого числа; при делении они могут быть и равны ему</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -472,13 +472,13 @@ application.</source>
         <translation>Нижнее число до</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Bottom numbers go from 0 up to this number</source>
-        <extracomment>Screen reader: description of the bottom range box. Not shown on screen; no limit.</extracomment>
-        <translation>Нижние числа идут от 0 до этого числа</translation>
+        <location line="+4"/>
+        <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
+        <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
+        <translation>Нижние числа меньше этого числа; при делении они могут быть и равны ему, но не больше 12</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Right answers</source>
         <extracomment>Screen reader: name of the counter of right answers at the top of the drill window. Not shown on screen; no limit.</extracomment>
         <translation>Верные ответы</translation>

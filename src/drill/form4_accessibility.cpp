@@ -168,14 +168,19 @@ void Form4::describeControls()
         //: Screen reader: name of the box under the caption "Top Number Range", which holds the largest top
         //: number. Not shown on screen; no limit.
         tr("Top number range"),
-        //: Screen reader: description of the top range box. Not shown on screen; no limit.
-        tr("Top numbers go from 0 up to this number"));
+        //: Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the
+        //: top number is drawn from 0 to one less than the number in the box; with Division it can be that
+        //: number too. Not shown on screen; no limit.
+        tr("Top numbers are smaller than this number; in Division they can also be equal to it"));
     describe(txtNumber2,
         //: Screen reader: name of the box under the caption "Bottom Number Range", which holds the largest
         //: bottom number. Not shown on screen; no limit.
         tr("Bottom number range"),
-        //: Screen reader: description of the bottom range box. Not shown on screen; no limit.
-        tr("Bottom numbers go from 0 up to this number"));
+        //: Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication
+        //: the bottom number is drawn from 0 to one less than the number in the box; with Division it can be
+        //: that number too, but never more than 12. Not shown on screen; no limit.
+        tr("Bottom numbers are smaller than this number; in Division they can also be equal to it, "
+           "but never more than 12"));
 
     // Score, version and the maker's link.
     //: Screen reader: name of the counter of right answers at the top of the drill window. Not shown on
