@@ -38,7 +38,8 @@ bool isEnter(const QKeyEvent *key)
 Form4::Form4()
 {
     setObjectName(QStringLiteral("Form4"));
-    //: Title of the drill window, the program's main window.
+    //: Title of the drill window, the program's main window: the program's name with its version. Use the
+    //: same name in every title and text. One line in a title bar.
     setWindowTitle(tr("Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());
     // A sizing border with minimise and close, no maximise.
@@ -75,7 +76,8 @@ void Form4::Form_Load()
     rbtnAddition->setChecked(true);
     txtNumber1->setText(defaultRange);
     txtNumber2->setText(defaultRange);
-    //: Version line at the bottom right: one line of 169 px minus margins, Arial 9.75 pt bold.
+    //: Version line at the bottom right of the drill window: one line of 169 px minus margins, Arial 9.75 pt
+    //: bold. Also the end of the About box's text.
     txtlblversion->setText(tr("VERSION 1.0"));
 }
 

@@ -58,25 +58,25 @@ void Form4::CheckAnswer()
             if (CardSoundOption == optionflags::on)
                 Module1::PlayTadaSound();
             ShowFeedback();
-            //: Feedback on a right answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
-            //: bold.
+            //: Feedback over the card after every right answer, for about 3 seconds: one line of 217 px minus
+            //: margins, Arial 9.75 pt bold.
             txtMessage->setText(tr("Good job..you got it right!!"));
             Module1::RightCount = vb::countUp(Module1::RightCount);
         } else {
             if (CardSoundOption == optionflags::on)
                 Module1::PlayUhOhSound();
             ShowFeedback();
-            //: Feedback on a wrong answer, over the card: one line of 217 px minus margins, Arial 9.75 pt
-            //: bold.
+            //: Feedback over the card after every wrong answer, for about 3 seconds: one line of 217 px minus
+            //: margins, Arial 9.75 pt bold.
             txtMessage->setText(tr("Oops..you missed that one."));
             WrongCount = vb::countUp(WrongCount);
         }
     }
-    //: Counter of right answers at the top; %1 is the count. One line of 145 px minus margins, Arial
-    //: 15.75 pt bold, with room for a two-digit count.
+    //: Counter of right answers at the top of the drill window; %1 is the count. One line of 145 px minus
+    //: margins, Arial 15.75 pt bold, with room for a two-digit count.
     txtlblRight->setText(tr("RIGHT  %1").arg(vb::numberText(Module1::RightCount)));
-    //: Counter of wrong answers at the top; %1 is the count. One line of 137 px minus margins, Arial
-    //: 15.75 pt bold, with room for a two-digit count.
+    //: Counter of wrong answers at the top of the drill window; %1 is the count. One line of 137 px minus
+    //: margins, Arial 15.75 pt bold, with room for a two-digit count.
     txtlblWrong->setText(tr("WRONG  %1").arg(vb::numberText(WrongCount)));
     announceVerdict(sameCard);
 }

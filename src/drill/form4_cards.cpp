@@ -69,14 +69,16 @@ void Form4::StartFlash()
             PictureBox2->setVisible(false);
             PictureBox1->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            //: Verdict on the previous card: one line of 185 px minus margins, Arial 9 pt bold.
+            //: Verdict on the previous card when its answer was right: one line of 185 px minus margins,
+            //: Arial 9 pt bold.
             txtlblAnswerMessage->setText(tr("You were right!"));
         } else {
             PictureBox1->setVisible(false);
             PictureBox2->setVisible(true);
             txtlblAnswerMessage->setVisible(true);
-            //: Verdict on the previous card; %1 is the answer, up to 6 characters (-32768). One line of 185
-            //: px minus margins, Arial 9 pt bold: with a three-digit answer it must still fit.
+            //: Verdict on the previous card when its answer was wrong; %1 is the right answer, up to 6
+            //: characters (-32768). One line of 185 px minus margins, Arial 9 pt bold: with a three-digit
+            //: answer it must still fit.
             txtlblAnswerMessage->setText(tr("The Correct Answer was:  %1").arg(correctAnswerText()));
         }
     }

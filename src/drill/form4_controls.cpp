@@ -108,14 +108,17 @@ void Form4::buildCardLabels(QWidget *client, const SystemColours &system)
 
     lblAnswerLine = controls::Line::horizontal(client, "lblAnswerLine", 3120, 6120, 3960, 8);
     controls::setForeColor(lblAnswerLine, system.text);
-    //: Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred.
+    //: Title over the turned card: one line of 201 px, Arial 14.25 pt bold, centred. Also the Options menu
+    //: item (with On and Off under it) that shows or hides the buttons that turn the card, "Flip" and
+    //: "Answer".
     lblAnswerCArd
         = label(client, "lblAnswerCArd", tr("Answer Card"), 3120, 720, 3015, 375, arial(14.25), centre);
     controls::setBackColor(lblAnswerCArd, system.window);
     controls::setForeColor(lblAnswerCArd, system.text);
     lblAnswerCArd->hide();
 
-    //: Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred.
+    //: Title of the previous-card panel: one line of 97 px, MS Sans Serif 8.25 pt bold, centred. Use the same
+    //: word for "previous" in the buttons and texts about this card.
     lblPreviousCardTitle = label(client, "lblPreviousCardTitle", tr("Previous Card"), 840, 3720, 1455, 255,
         sansSerif(8.25, true), centre);
     controls::setBackColor(lblPreviousCardTitle, system.window);
@@ -130,8 +133,8 @@ void Form4::buildCardLabels(QWidget *client, const SystemColours &system)
 void Form4::buildCaptions(QWidget *client, const SystemColours &system)
 {
     const Qt::Alignment centre = Qt::AlignHCenter, left = Qt::AlignLeft;
-    //: Caption over the countdown box, where the child types the playing time: one line of 137 px,
-    //: Arial 8.25 pt bold, centred.
+    //: Caption over the countdown box, where the child types the playing time: one line of 137 px, Arial 8.25
+    //: pt bold, centred.
     lblCountDownText = label(
         client, "lblCountDownText", tr("Enter Time in Seconds"), 6600, 120, 2055, 255, arial(8.25), centre);
     controls::setBackColor(lblCountDownText, blue);
@@ -140,20 +143,22 @@ void Form4::buildCaptions(QWidget *client, const SystemColours &system)
     //: Label of the option button for sums: one line of 97 px, MS Sans Serif 12 pt bold.
     lblAddition
         = label(client, "lblAddition", tr("Addition"), 600, 120, 1455, 375, sansSerif(12, true), left);
-    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    //: Label of the option button for differences: one line of 105 px, MS Sans Serif 12 pt bold.
     lblSubtraction
         = label(client, "lblSubtraction", tr("Subtraction"), 600, 480, 1575, 375, sansSerif(12, true), left);
-    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    //: Label of the option button for products (times tables): one line of 105 px, MS Sans Serif 12 pt bold.
     lblMultiplication = label(
         client, "lblMultiplication", tr("Multiplication"), 600, 840, 1575, 375, sansSerif(12, true), left);
-    //: Label of an option button: one line of 105 px, MS Sans Serif 12 pt bold.
+    //: Label of the option button for division: one line of 105 px, MS Sans Serif 12 pt bold.
     lblDivision
         = label(client, "lblDivision", tr("Division"), 600, 1200, 1575, 375, sansSerif(12, true), left);
-    //: Caption over the box with the largest top number: one line of 113 px, MS Sans Serif 8.25 pt.
+    //: Caption over the box with the largest top number ("0 -" and the box follow): one line of 113 px, MS
+    //: Sans Serif 8.25 pt.
     lblTopNumber
         = label(client, "lblTopNumber", tr("Top Number Range"), 240, 1560, 1695, 375, client->font(), left);
     Label1 = label(client, "Label1", QStringLiteral("0 -"), 360, 1800, 615, 495, sansSerif(13.5, true), left);
-    //: Caption over the box with the largest bottom number: one line of 121 px, MS Sans Serif 8.25 pt.
+    //: Caption over the box with the largest bottom number ("0 -" and the box follow): one line of 121 px, MS
+    //: Sans Serif 8.25 pt.
     lblBottomNumber = label(
         client, "lblBottomNumber", tr("Bottom Number Range"), 240, 2280, 1815, 375, client->font(), left);
     Label2 = label(client, "Label2", QStringLiteral("0 -"), 360, 2520, 615, 495, sansSerif(13.5, true), left);
@@ -191,9 +196,11 @@ void Form4::buildAnswerArea(QWidget *client)
     controls::setForeColor(txtlblBackAnswer, silver);
     txtlblBackAnswer->hide();
     txtAnswer = textBox(client, "txtAnswer", 3240, 4200, 2415, 1335, arial(48), right);
-    //: Button under the card that checks the answer: 41 px wide, MS Sans Serif 8.25 pt. Very short!
+    //: Button under the card that checks the answer and shows the next card, as the keypad's "Enter" does: 41
+    //: px wide, MS Sans Serif 8.25 pt. Very short!
     btnNext = button(client, "btnNext", tr("Next"), 3240, 5640, 615, 375, client->font());
-    //: Button under the card that turns it back to its front: 73 px wide, MS Sans Serif 8.25 pt.
+    //: Button under the card that turns it back to its front and empties the answer: 73 px wide, MS Sans
+    //: Serif 8.25 pt.
     btnBack = button(client, "btnBack", tr("Back", "under the card"), 4080, 5640, 1095, 375, client->font());
     btnBack->hide();
     //: Button under the card that turns it over to show the answer: 49 px wide, MS Sans Serif 8.25 pt.
@@ -229,11 +236,13 @@ void Form4::buildPreviousCardPanel(QWidget *client, const SystemColours &system)
     txtlblAnswerMessage = labelBox(client, "txtlblAnswerMessage", 120, 3120, 2775, 375, arial(9), centre);
     controls::setForeColor(txtlblAnswerMessage, red);
     txtlblAnswerMessage->hide();
-    //: Button: 161 px wide, Arial 9.75 pt bold.
+    //: Button that hides the previous-card panel: 161 px wide, Arial 9.75 pt bold. Use the panel title's word
+    //: for "previous".
     btnHidePreviousCard
         = button(client, "btnHidePreviousCard", tr("Hide Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
     btnHidePreviousCard->hide();
-    //: Button: 161 px wide, Arial 9.75 pt bold.
+    //: Button that shows the previous-card panel: 161 px wide, Arial 9.75 pt bold. Use the panel title's word
+    //: for "previous".
     btnShowPreviousCard
         = button(client, "btnShowPreviousCard", tr("Show Previous Card"), 6420, 6000, 2415, 495, arial(9.75));
 }
@@ -243,14 +252,15 @@ void Form4::buildCountdownAndKeypad(QWidget *client)
 {
     const Qt::Alignment centre = Qt::AlignHCenter;
     txtCountDown = textBox(client, "txtCountDown", 6600, 360, 975, 495, arial(15.75), centre);
-    //: Button that starts the drill: 65 px wide, Arial 9.75 pt bold.
+    //: Button that starts the drill with a new card (and the countdown): 65 px wide, Arial 9.75 pt bold.
     btnStart = button(client, "btnStart", tr("Start"), 7680, 360, 975, 495, arial(9.75));
-    //: Button that lets a paused countdown go on: 65 px wide, Arial 9.75 pt bold.
+    //: Button that lets a paused countdown go on (resume); it does not start a game: 65 px wide, Arial 9.75
+    //: pt bold.
     btnPlay = button(client, "btnPlay", tr("Play"), 6600, 960, 975, 495, arial(9.75));
     btnPlay->hide();
     //: Button that holds the countdown: 65 px wide, Arial 9.75 pt bold.
     btnPause = button(client, "btnPause", tr("Pause"), 6600, 960, 975, 495, arial(9.75));
-    //: Button that ends the game: 65 px wide, Arial 9.75 pt bold.
+    //: Button that ends the game and resets the drill: 65 px wide, Arial 9.75 pt bold.
     btnStop = button(client, "btnStop", tr("Stop"), 7680, 960, 975, 495, arial(9.75));
 
     static constexpr struct
@@ -272,12 +282,13 @@ void Form4::buildCountdownAndKeypad(QWidget *client)
     btnCalcClear = button(client, "btnCalcClear", tr("Clear", "keypad"), 6600, 4440, 975, 495, arial(9.75));
     //: Keypad button that turns the card over to show the answer: 65 px wide, Arial 9.75 pt bold.
     btnCalcFlip = button(client, "btnCalcFlip", tr("Answer"), 7680, 4440, 975, 495, arial(9.75));
-    //: Keypad button that turns the card back to its front: 65 px wide, Arial 9.75 pt bold.
+    //: Keypad button that turns the card back to its front and keeps the answer: 65 px wide, Arial 9.75 pt
+    //: bold.
     btnCalcBack = button(client, "btnCalcBack", tr("Back", "keypad"), 7680, 4440, 975, 495, arial(9.75));
     btnCalcBack->hide();
     //: Button that checks the answer and shows the next card: 137 px wide, Arial 12 pt bold.
     btnStartNext = button(client, "btnStartNext", tr("Next Card"), 6600, 5040, 2055, 375, arial(12));
-    //: Button that starts a new game: 137 px wide, Arial 12 pt bold.
+    //: Button that starts a new timed game: 137 px wide, Arial 12 pt bold.
     btnNewGame = button(client, "btnNewGame", tr("New Game"), 6600, 5520, 2055, 375, arial(12));
 
     // The keypad and the card's buttons leave the keyboard focus where the child last typed; Tab still

@@ -41,11 +41,13 @@ void Form4::Timer3_Tick()
     //: Caption of the score box at the end of a timed game.
     const QString caption = tr("Game Over");
     if (WrongCount != 0 && !testpoints::faulty(testpoints::Fault::RewardDespiteWrong)) {
-        //: Score box text; %1 right answers, %2 wrong ones.
+        //: Score box text at the end of a timed game with a wrong answer; %1 is the number of right answers,
+        //: %2 of wrong ones. The blanks of the English need not be kept. Message box; no fixed room.
         platform::messageBox(this, caption, tr("Your score is:   %1 Right and %2 Wrong").arg(right, wrong));
         return;
     }
-    //: Score box text when no answer was wrong; %1 right answers, %2 wrong ones (0).
+    //: Score box text at the end of a timed game without a wrong answer; %1 right answers, %2 wrong ones (0).
+    //: The blanks of the English need not be kept. Message box; no fixed room.
     platform::messageBox(this, caption,
         tr("Great Job! You got them all right! Your score is:  %1 Right and %2 Wrong").arg(right, wrong));
     Clear();
@@ -53,9 +55,11 @@ void Form4::Timer3_Tick()
     txtCountDown->setText(timedGameSeconds);
     if (RewardGameOption == optionflags::on) {
         platform::messageBox(
-            //: Caption of the box before the reward game; Vortalon is the game's name.
+            //: Caption of the box before the reward game; Vortalon is the game's name. One line in a title
+            //: bar.
             this, tr("Are you ready to play Vortalon?"),
-            //: Text of the box before the reward game; the arrow keys and the 'Game' menu by their names.
+            //: Text of the box before the reward game; names the arrow keys and the "Game" menu (whose item
+            //: "Vortalon Game" switches the game off): use their translations. Message box; no fixed room.
             tr("Congratulations, you got them all right so you get to play Vortalon.  Use the 'left' "
                "and 'right' arrow keys on your keyboard to move left and right and use the 'up' "
                "arrow key on your keyboard to shoot, you have 10 shots to see how many times you can "

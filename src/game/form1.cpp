@@ -103,7 +103,9 @@ void Form1::Timer1_Tick()
         return;
     if (Shots == sprites::lastShot) {
         txtShots->setText(QStringLiteral("10"));
-        //: Message at the end of the game's shots; %1 is the hit percentage, such as "30%".
+        //: Message box at the end of the reward game, after the last shot; %1 is the hit percentage as the
+        //: game shows it, such as "30%" (0% to 100%). Caption: "Thanks for playing Vortalon". The box wraps;
+        //: no fixed room, but keep it to one or two short sentences for a child.
         endGame(tr("Game Over! You hit the spaceship %1 of the time").arg(txtScore->text()));
         return;
     }
@@ -191,7 +193,9 @@ void Form1::tmrUfoBeamShot_Tick()
         Shape1->hide();
         UfoBeam->hide();
         playExplosion();
-        //: Message when the enemy beam meets the player's ship.
+        //: Message box when the enemy beam hits the player's ship and the reward game ends: the child's ship
+        //: blew up, and more practice earns another game. Names the program: use its name as in the drill
+        //: window's title. Caption: "Thanks for playing Vortalon". The box wraps; no fixed room.
         endGame(tr("You blew up! Continue to practice your Zorbly Math Flashcards to play Vortalon again!"));
         break;
     case sprites::BeamStep::Restart:
@@ -211,7 +215,8 @@ void Form1::endGame(const QString &text)
     // The timers stay off while the message is open, so the game ends once, with one message.
     stopTimers();
     QPointer<Form1> self(this);
-    //: Caption of the game's end messages.
+    //: Caption (title bar) of both end-of-game message boxes of the reward game. One line in a title bar:
+    //: keep it short.
     platform::messageBox(this, tr("Thanks for playing Vortalon"), text);
     // The window may have been closed meanwhile (File > Exit closes every window).
     if (self && loaded.get() == self)

@@ -50,7 +50,8 @@ QLineEdit *textBox(
 void Form1::buildControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    //: Title of the reward game's window.
+    //: Title of the reward game's window: the game's name, then the program's name with its version as in the
+    //: drill window's title. One line in the title bar of a window 460 px wide: keep it short.
     setWindowTitle(tr("Vortalon Reward Game - Zorbly Math Flashcards 1.0"));
     setWindowIcon(artwork::programIcon());
     // Fixed single border with the close box only.
@@ -106,11 +107,13 @@ void Form1::buildControls()
     Shape1->setPicture(QStringLiteral("fighter-lit"));
 
     // The score panel.
-    //: Caption over the shots counter: one line of 89 px, Arial 9.75 pt bold.
+    //: Caption over the shots counter of the reward game: one line of 89 px, Arial 9.75 pt bold.
     Label1 = label(this, "Label1", tr("Shots Fired"), 5400, 240, 1335, 255);
-    //: Caption over the hits counter: one line of 57 px, Arial 9.75 pt bold.
+    //: Caption over the hits counter of the reward game, and the screen reader's name of that counter: one
+    //: line of 57 px, Arial 9.75 pt bold.
     Label2 = label(this, "Label2", tr("Hits"), 5640, 942, 855, 375);
-    //: Caption over the hit percentage: two lines of 89 px, Arial 9.75 pt bold, wrapped at blanks.
+    //: Caption over the hit percentage of the reward game: two lines of 89 px, Arial 9.75 pt bold, wrapped at
+    //: blanks.
     Label3 = label(this, "Label3", tr("Hit Percentage"), 5400, 1764, 1335, 615);
     txtShots = textBox(this, "txtShots", QStringLiteral("0"), 5460, 516, 1215, 405);
     txtEnemy = textBox(this, "txtEnemy", QStringLiteral("0"), 5460, 1338, 1215, 405);

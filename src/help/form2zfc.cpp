@@ -37,13 +37,17 @@ QString Form2ZFC::helpText()
     // blanks and the ninth is 14 blanks. A translation may break its paragraph elsewhere or not at all: the
     // box wraps at blanks.
     static const char *const paragraphs[] = {
-        //: First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks.
+        //: First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks; the
+        //: line break and the double blanks of the English need not be kept. Names the program with its
+        //: version: use its name as in the window titles.
         QT_TRANSLATE_NOOP("Form2ZFC",
             "Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and "
             "Division math skills and is \n"
             "designed for use with windows, versions 98 and higher."),
         "",
-        //: Help window paragraph. The button is "Start" on the drill window.
+        //: Help window paragraph: how a drill goes and the reward game. It names the drill window's "Start"
+        //: button: use that button's translation. A box of 617 px, wrapped at blanks; the English line
+        //: breaks, double blanks and trailing blanks need not be kept.
         QT_TRANSLATE_NOOP("Form2ZFC",
             "Simply select which skill you would like to practice, then set the timer and click on the "
             "\"Start\" button to  begin your math \n"
@@ -56,24 +60,30 @@ QString Form2ZFC::helpText()
             "spaceship so be sure to aim and don't waste your shots.  The game ends after you have used all "
             "10 shots.                                "),
         "              ",
-        //: Help window paragraph, naming the buttons "Flip" and "Answer" and the "Options" menu.
+        //: Help window paragraph, naming the buttons "Flip" (under the card) and "Answer" (on the keypad),
+        //: the turned card ("answer card", titled "Answer Card") and the "Options" menu, whose item "Answer
+        //: Card" hides those buttons: use their translations. A box of 617 px, wrapped at blanks.
         QT_TRANSLATE_NOOP("Form2ZFC",
             "Click on the \"Flip\" or \"Answer\" button to show the answer card or disable the answer in the "
             "\"Options\"  menu at the top of the \n"
             "application."),
         "",
-        //: Help window paragraph, naming the button "Show Previous Card".
+        //: Help window paragraph, naming the button "Show Previous Card": use its translation, and the same
+        //: word for "previous card" as the panel's title. A box of 617 px, wrapped at blanks.
         QT_TRANSLATE_NOOP(
             "Form2ZFC", "Click on the \"Show Previous Card\" button to show the previous card."),
         "",
-        //: Help window paragraph, naming the "Options" menu.
+        //: Help window paragraph, naming the "Options" menu; its item "Timer" switches the countdown off. A
+        //: box of 617 px, wrapped at blanks.
         QT_TRANSLATE_NOOP("Form2ZFC", "Disable the timer feature if you like under the \"Options\" menu."),
         "",
-        //: Help window paragraph, naming the menu item "Exit" and the "File" menu.
+        //: Help window paragraph, naming the menu item "Exit" and the "File" menu: use their translations. A
+        //: box of 617 px, wrapped at blanks.
         QT_TRANSLATE_NOOP("Form2ZFC", "To exit the program, click on \"Exit\" under the \"File\" menu."),
         "",
         "",
-        //: Last paragraph of the help window.
+        //: Last paragraph of the help window: thanks the child and wishes fun. Names the program with its
+        //: version as in the window titles. A box of 617 px, wrapped at blanks.
         QT_TRANSLATE_NOOP(
             "Form2ZFC", "Thank you for using Zorbly Math Flashcards 1.0, and have fun practicing your math!"),
     };
@@ -87,7 +97,8 @@ Form2ZFC::Form2ZFC()
 {
     setObjectName(QStringLiteral("Form2ZFC"));
     setAttribute(Qt::WA_DeleteOnClose);
-    //: Title of the help window.
+    //: Title of the help window: the program's name with its version, as in the drill window's title, then
+    //: "Help". One line in a title bar.
     setWindowTitle(tr("Zorbly Math Flashcards 1.0 - Help"));
     setWindowIcon(artwork::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -108,5 +119,6 @@ Form2ZFC::Form2ZFC()
 void Form2ZFC::describeControls()
 {
     // A screen reader names the box and reads the help text as its value.
+    //: Screen reader: name of the help window's text box. Not shown on screen; no limit.
     Text1->setAccessibleName(tr("Help text"));
 }

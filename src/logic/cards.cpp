@@ -116,42 +116,66 @@ double digitTail(QStringView fractionText, qsizetype length)
 }
 
 // The texts of the message boxes the drill window shows for ranges it cannot draw from.
+//: Caption of the message boxes about ranges no card can be drawn from: the program's name with its version,
+//: as in the drill window's title. One line in a title bar.
 QString problemCaption() { return QCoreApplication::translate("cards", "Zorbly Math Flashcards 1.0"); }
 
 QString problemText(Problem problem)
 {
     switch (problem) {
     case Problem::TopNotANumber:
+        //: Message box when a new card is to be drawn (Start, an answer, New Game) and the "Top Number Range"
+        //: box does not hold a number. Use the translation of that box's caption "Top Number Range". Caption:
+        //: the program's title. The box wraps; no fixed room.
         return QCoreApplication::translate(
             "cards", "The Top Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::BottomNotANumber:
+        //: As "The Top Number Range must be a number…", for the "Bottom Number Range" box: use that caption's
+        //: translation. Message box; no fixed room.
         return QCoreApplication::translate(
             "cards", "The Bottom Number Range must be a number, such as 10. Please change it and try again.");
     case Problem::TopTooLarge:
+        //: Message box when the number in the "Top Number Range" box is outside what the program can count
+        //: with. Use the translation of that caption. The numbers stay as they are. Message box; no fixed
+        //: room.
         return QCoreApplication::translate("cards",
             "The Top Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::BottomTooLarge:
+        //: As "The Top Number Range must be between…", for the "Bottom Number Range" box. Message box; no
+        //: fixed room.
         return QCoreApplication::translate("cards",
             "The Bottom Number Range must be between -32768 and 32767. Please change it and try again.");
     case Problem::AnswerTooLarge:
+        //: Message box when the two ranges would give a card whose answer is too large for the program.
+        //: Message box; no fixed room.
         return QCoreApplication::translate("cards",
             "With these ranges some answers would be larger than 32767. "
             "Please choose smaller ranges and try again.");
     case Problem::AnswerTooSmall:
+        //: Message box when the two ranges would give a card whose answer is too small (too far below 0) for
+        //: the program. Message box; no fixed room.
         return QCoreApplication::translate("cards",
             "With these ranges some answers would be smaller than -32768. "
             "Please choose ranges closer to 0 and try again.");
     case Problem::NoOrderedCard:
+        //: Message box for Addition and Subtraction (the top number is never smaller than the bottom number)
+        //: when the ranges allow no such card, e.g. a negative top range with a positive bottom range.
+        //: Message box; no fixed room.
         return QCoreApplication::translate("cards",
             "No card can be made with these ranges, because the top number can never be as "
             "large as the bottom number. Please change the ranges and try again.");
     case Problem::NoDivisionCard:
+        //: Message box when Division is selected and the ranges are too small for a division card: the top
+        //: range must be at least 3, the bottom range at least 1. Use the translations of "Division", "Top
+        //: Number Range" and "Bottom Number Range". Message box; no fixed room.
         return QCoreApplication::translate("cards",
             "For Division the Top Number Range must be at least 3 and the Bottom Number Range "
             "at least 1. Please change the ranges and try again.");
     case Problem::NoCard:
         break;
     }
+    //: Message box when no card could be drawn from the ranges for another reason. Message box; no fixed
+    //: room.
     return QCoreApplication::translate(
         "cards", "No card could be made with these ranges. Please try other ranges, such as 10 and 10.");
 }

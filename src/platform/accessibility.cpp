@@ -304,12 +304,20 @@ void installInterfaces() { QAccessible::installFactory(interfaceFor); }
 QString operatorInWords(const QString &op)
 {
     // Spoken between the numbers of a card, as in "7 plus 5".
+    //: Spoken by the screen reader between the numbers of a card, as in "7 plus 5": the sign + in words. Not
+    //: shown on screen; no limit.
     if (op == u"+")
         return QCoreApplication::translate("accessibility", "plus");
+    //: Spoken between the numbers of a card, as in "7 minus 5": the sign - in words. Not shown on screen; no
+    //: limit.
     if (op == u"-")
         return QCoreApplication::translate("accessibility", "minus");
+    //: Spoken between the numbers of a card, as in "7 times 5": the sign x in words, as children say it. Not
+    //: shown on screen; no limit.
     if (op == u"x")
         return QCoreApplication::translate("accessibility", "times");
+    //: Spoken between the numbers of a card, as in "8 divided by 4": the sign / in words, as children say it.
+    //: Not shown on screen; no limit.
     if (op == u"/")
         return QCoreApplication::translate("accessibility", "divided by");
     return op;
