@@ -152,7 +152,8 @@ spaceship so be sure to aim and don&apos;t waste your shots.  The game ends afte
         <source>Click on the &quot;Flip&quot; or &quot;Answer&quot; button to show the answer card or disable the answer in the &quot;Options&quot;  menu at the top of the 
 application.</source>
         <extracomment>Help window paragraph, naming the buttons &quot;Flip&quot; (under the card) and &quot;Answer&quot; (on the keypad), the turned card (&quot;answer card&quot;, titled &quot;Answer Card&quot;) and the &quot;Options&quot; menu, whose item &quot;Answer Card&quot; hides those buttons: use their translations. A box of 617 px, wrapped at blanks.</extracomment>
-        <translation>Clique sur «&#xa0;Tourner&#xa0;» ou «&#xa0;Réponse&#xa0;» pour voir la carte-réponse, ou désactive-la dans le menu «&#xa0;Options&#xa0;» en haut de la fenêtre.</translation>
+        <translation>Clique sur «&#xa0;Tourner&#xa0;» ou «&#xa0;Réponse&#xa0;» pour voir la carte-réponse, ou désactive-la dans le menu «&#xa0;Options&#xa0;»
+en haut de la fenêtre.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -135,7 +135,8 @@
         <source>Zorbly Math Flashcards 1.0 is a great way to practice Addition, Subtraction, Multiplication and Division math skills and is 
 designed for use with windows, versions 98 and higher.</source>
         <extracomment>First paragraph of the help window, a box of 617 px, MS Sans Serif 8.25 pt, wrapped at blanks; the line break and the double blanks of the English need not be kept. Names the program with its version: use its name as in the window titles.</extracomment>
-        <translation>Le Carte di matematica Zorbly 1.0 sono un ottimo modo per esercitarti con addizioni, sottrazioni, moltiplicazioni e divisioni. Il programma è stato pensato per Windows, dalla versione 98 in poi.</translation>
+        <translation>Le Carte di matematica Zorbly 1.0 sono un ottimo modo per esercitarti con addizioni,
+sottrazioni, moltiplicazioni e divisioni. Il programma è stato pensato per Windows, dalla versione 98 in poi.</translation>
     </message>
     <message>
         <location line="+8"/>
