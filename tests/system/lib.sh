@@ -205,8 +205,12 @@ window_gone() { [ -z "$(find_window "$1")" ]; }
 # bar. Fails, saying why, when the window is not as wide as its client area: the clicks would miss.
 drill_point() {
     # shellcheck disable=SC2034 # the geometry's other variables, kept local
-    local window=$1 control=$2 WINDOW X Y WIDTH HEIGHT SCREEN menu_bar left top width height
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local window=$1 control=$2 WINDOW X Y WIDTH= HEIGHT= SCREEN menu_bar left top width height
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)"
+    if [ -z "$WIDTH" ]; then
+        echo "the drill window $window is not there" >&2
+        return 1
+    fi
     if [ "$WIDTH" -ne 599 ]; then
         echo "the drill window is $WIDTH pixels wide, not 599: the clicks would miss" >&2
         return 1
