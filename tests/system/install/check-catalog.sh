@@ -8,20 +8,13 @@ set -euo pipefail
 
 cmake=$1
 build=$2
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 if ! command -v appstreamcli >/dev/null || [ ! -x /usr/libexec/appstreamcli-compose ]; then
-    echo "SKIP: appstreamcli compose is not installed (Debian: appstream, appstream-compose)"
-    exit 77
+    skip "appstreamcli compose is not installed (Debian: appstream, appstream-compose)"
 fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+make_scratch
 
 "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" || {
     cat "$tmp/install.log"

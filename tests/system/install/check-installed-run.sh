@@ -20,24 +20,12 @@ cmake=$1
 build=$2
 language=${3:-en}
 title=${4:-Zorbly Math Flashcards 1.0}
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-for tool in Xvfb xdotool strace; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian: xvfb, xdotool, strace)"
-        exit 77
-    fi
-done
-
-tmp=$(mktemp -d)
-xvfb=
+require_tools "Debian: xvfb, xdotool, strace" Xvfb xdotool strace
+make_scratch
 program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 
 die() {
     echo "FAIL: $*"
@@ -50,21 +38,6 @@ die() {
     exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds, for at most $1 seconds, while the program runs.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        if [ -n "$program" ] && ! kill -0 "$program" 2>/dev/null; then
-            return 1
-        fi
-        sleep 0.1
-    done
-}
-
 prefix=$tmp/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || die "cmake --install failed"
 program_folder=$prefix/lib/zorbly-flashcards
@@ -73,26 +46,11 @@ work=$tmp/work
 mkdir "$work" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 
-# A shown window of ours with the title $1: xdotool takes one pattern a search, so two searches are crossed.
-find_window() {
-    comm -12 <(xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | sort) \
-        <(xdotool search --onlyvisible --name "$1" 2>/dev/null | sort) | head -n 1
-}
 title_pattern="^${title//./\\.}\$"
-window_shown() { [ -n "$(find_window "$title_pattern")" ]; }
 
 # Starts a private X server and the installed program on it; waits for the drill window.
 start_on_new_x_server() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    # Xvfb writes its display number to fd 3 once it accepts clients.
-    rm -f "$tmp/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-    xvfb=$!
-    wait_for 20 test -s "$tmp/display" || die "Xvfb did not start"
-    export DISPLAY=:$(head -n 1 "$tmp/display")
+    start_xvfb "$tmp/xvfb.log" || die "Xvfb did not start"
 
     # LeakSanitizer cannot run under ptrace: leaks are the other tests' business. With no session bus,
     # D-Bus would start one of its own on the X display (where dbus-x11 is installed), and strace, which
@@ -105,7 +63,9 @@ start_on_new_x_server() {
             strace -f -qq -o "$tmp/trace" -e trace=%file zorbly-flashcards
     ) >"$tmp/program.log" 2>&1 &
     program=$!
-    wait_for 60 window_shown
+    track_process "$program"
+    watched=$program
+    wait_for 60 window_shown "$title_pattern"
 }
 
 # Now and then, on a machine where other tests start and stop X servers all the time, the program's
@@ -115,7 +75,9 @@ for attempt in 1 2 3; do
     if [ "$attempt" -lt 3 ] && ! kill -0 "$program" 2>/dev/null \
         && grep -q 'could not connect to display' "$tmp/program.log"; then
         wait "$program" 2>/dev/null || true
+        forget_process "$program"
         program=
+        watched=
         echo "the program could not reach the X server $DISPLAY at start (attempt $attempt): once more"
         sleep 2
         continue
@@ -130,12 +92,7 @@ if grep -E "$sounds" "$tmp/trace"; then
     die "a sound was looked up before any answer"
 fi
 
-# The client area is 8985 x 7005 twips (599 x 467 pixels) under the menu bar. btnEnter lies at
-# (7320, 3720), 1335 x 615 twips: its centre is 532, 268 pixels into the client area.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 599 ] || die "the drill window is $WIDTH pixels wide, not 599: the clicks would miss"
-menu_bar=$((HEIGHT - 467))
-xdotool mousemove --window "$window" 532 $((menu_bar + 268)) click 1
+drill_click "$window" btnEnter || die "the keypad's Enter button could not be clicked"
 
 # Before the first card both numbers are 0 and the empty answer reads 0, so this is a right answer
 # (tada.wav); either answer sound shows where the sounds are looked for.
@@ -146,8 +103,8 @@ sound_read() {
 wait_for 20 sound_read || die "no answer sound was read from $program_folder after a click on Enter"
 grep -E "$answer_sound" "$tmp/trace" | sed 's/^/read after the click: /'
 
-# File > Exit: the File menu is the first title of the menu bar; Exit is its first item.
-xdotool mousemove --window "$window" 15 $((menu_bar / 2)) click 1
+# File > Exit: Exit is the first item of the File menu.
+drill_click "$window" File || die "the File menu could not be clicked"
 # The menu is a window of its own, ours by its class name (its title is not set).
 menu_shown() {
     xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null \
@@ -159,13 +116,9 @@ exited() { ! kill -0 "$program" 2>/dev/null; }
 wait_for 30 exited || die "the program did not end after File > Exit"
 exit_status=0
 wait "$program" || exit_status=$?
+forget_process "$program"
 program=
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+watched=
 
 echo "ended after File > Exit with status $exit_status"
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"

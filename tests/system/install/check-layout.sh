@@ -10,15 +10,9 @@ set -euo pipefail
 cmake=$1
 build=$2
 source=$3
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+make_scratch
 
 expected_listing() {
     cat <<'EOF'

@@ -12,26 +12,15 @@ set -euo pipefail
 
 source=$1
 build=$2
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-for tool in lintian appstreamcli desktop-file-validate dpkg-buildflags dpkg-buildpackage dh; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian: lintian, appstream, desktop-file-utils, dpkg-dev, debhelper)"
-        exit 77
-    fi
-done
+require_tools "Debian: lintian, appstream, desktop-file-utils, dpkg-dev, debhelper" \
+    lintian appstreamcli desktop-file-validate dpkg-buildflags dpkg-buildpackage dh
 if ! missing=$(cd "$source" && DEB_BUILD_OPTIONS=nocheck dpkg-checkbuilddeps 2>&1); then
-    echo "SKIP: $missing (tools/setup test installs them)"
-    exit 77
+    skip "$missing (tools/setup test installs them)"
 fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+make_scratch
 
 # The test's own environment (the offscreen platform, the sanitizers' options, the language) has no
 # business in the package build.

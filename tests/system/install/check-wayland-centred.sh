@@ -38,7 +38,7 @@ cat >"$tmp/bus.conf" <<EOF
 </busconfig>
 EOF
 dbus-daemon --config-file="$tmp/bus.conf" --nofork --nopidfile >"$tmp/bus.log" 2>&1 &
-started+=("$!")
+track_process "$!"
 wait_for 20 test -S "$tmp/bus" || die "the session bus did not start"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/bus
 
@@ -51,7 +51,7 @@ QT_LOGGING_RULES='js.debug=true;kwin_scripting.debug=true' "$tmp/kwin_wayland" -
     --height 768 --socket zorbly-kwin --no-lockscreen --no-global-shortcuts --no-kactivities \
     >"$tmp/kwin.log" 2>&1 &
 kwin=$!
-started+=("$kwin")
+track_process "$kwin"
 wait_for 60 test -S "$XDG_RUNTIME_DIR/zorbly-kwin" || die "KWin did not start"
 
 # LeakSanitizer never runs: SIGTERM ends the program.
@@ -60,7 +60,7 @@ wait_for 60 test -S "$XDG_RUNTIME_DIR/zorbly-kwin" || die "KWin did not start"
     exec env WAYLAND_DISPLAY=zorbly-kwin QT_QPA_PLATFORM=wayland "$build/bin/zorbly-flashcards"
 ) >"$tmp/program.log" 2>&1 &
 program=$!
-started+=("$program")
+track_process "$program"
 
 # Each window KWin manages: its caption, frame and placement area, as one line of KWin's log.
 cat >"$tmp/where.js" <<'EOF'
@@ -103,3 +103,4 @@ echo "the drill window is centred on the screen"
 end_program "$program" "$program"
 kill -TERM "$kwin"
 wait "$kwin" || true
+forget_process "$kwin"

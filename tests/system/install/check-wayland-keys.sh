@@ -18,11 +18,7 @@ build=$1
 source "$(dirname "${BASH_SOURCE[0]}")/weston-session.sh"
 require_wayland Xvfb xdotool strace
 
-# Xvfb writes its display number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-started+=("$!")
-wait_for 20 test -s "$tmp/display" || die "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$tmp/display")
+start_xvfb "$tmp/xvfb.log" || die "Xvfb did not start"
 start_weston --backend=x11-backend.so
 # Weston logs the X window that shows its output.
 output_window() { sed -n -E 's/.*x11 output [0-9]+x[0-9]+, window id ([0-9]+)$/\1/p' "$tmp/weston.log"; }
@@ -39,7 +35,7 @@ mkdir "$tmp/work"
         strace -f -qq -o "$tmp/trace" -e trace=%file "$build/bin/zorbly-flashcards"
 ) >"$tmp/program.log" 2>&1 &
 tracer=$!
-started+=("$tracer")
+track_process "$tracer"
 
 shown() { [ -n "$(content_of "$1")" ]; }
 sound_read() { grep -q -E '"[^"]*/fire\.wav"' "$tmp/trace"; }

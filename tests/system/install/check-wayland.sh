@@ -25,7 +25,7 @@ mkdir "$tmp/work"
     exec env QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$build/bin/zorbly-flashcards"
 ) >"$tmp/program.log" 2>&1 &
 program=$!
-started+=("$program")
+track_process "$program"
 
 # The client's side: the xdg_toplevel of the drill window, its xdg_surface and wl_surface, and a
 # buffer attached to that surface and committed. The protocol log names an object by its interface and

@@ -8,29 +8,21 @@ set -euo pipefail
 
 desktop=$1
 metainfo=$2
-
-for tool in desktop-file-validate appstreamcli; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (Debian: desktop-file-utils, appstream)"
-        exit 77
-    fi
-done
-
-status=0
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+require_tools "Debian: desktop-file-utils, appstream" desktop-file-validate appstreamcli
 
 if ! report=$(desktop-file-validate "$desktop" 2>&1); then
-    status=1
+    fail "desktop-file-validate refuses $desktop"
 fi
 printf '%s\n' "$report" | sed '/^$/d'
 if printf '%s\n' "$report" | grep -E ': (error|warning|hint): ' >/dev/null; then
-    echo "FAIL: $desktop has errors, warnings or hints"
-    status=1
+    fail "$desktop has errors, warnings or hints"
 fi
 
 # --strict fails on infos too; --no-net leaves the screenshot and home page unchecked.
 if ! appstreamcli validate --no-net --strict --pedantic "$metainfo"; then
-    echo "FAIL: the metainfo does not validate"
-    status=1
+    fail "the metainfo does not validate"
 fi
 
 exit "$status"

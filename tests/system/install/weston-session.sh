@@ -1,6 +1,10 @@
 # shellcheck shell=bash
-# Shared by the Wayland tests (sourced, not run): a private Weston, the program's windows as Weston sees
-# them, and the end of every process the test started. Sets $tmp, a scratch folder removed at the end.
+# Shared by the Wayland tests (sourced, not run): a private Weston and the program's windows as Weston
+# sees them, on top of the system tests' library (lib.sh), whose scratch folder $tmp it makes: every
+# process a test registers there (track_process) is ended at exit.
+
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 # Skips the test (exit 77) unless Weston, the given tools and Qt's Wayland platform plugin are installed.
 require_wayland() {
@@ -9,34 +13,16 @@ require_wayland() {
 
 # Skips the test (exit 77) unless the given tools and Qt's Wayland platform plugin are installed.
 require_qt_wayland() {
-    local tool plugins
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (tools/setup test installs it)"
-            exit 77
-        fi
-    done
+    local plugins
+    require_tools "tools/setup test installs it" "$@"
     plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
     if [ ! -e "$plugins/platforms/libqwayland-generic.so" ]; then
-        echo "SKIP: Qt's Wayland platform plugin is not installed (Debian: qt6-wayland)"
-        exit 77
+        skip "Qt's Wayland platform plugin is not installed (Debian: qt6-wayland)"
     fi
 }
 
-tmp=$(mktemp -d)
-# Processes to end at exit, last started first; Weston leads a process group with its helpers in it.
-started=()
+make_scratch
 weston_pid=
-end_session() {
-    local i
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        kill "${started[i]}" 2>/dev/null || true
-    done
-    [ -n "$weston_pid" ] && kill -- "-$weston_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap end_session EXIT
 
 die() {
     local log
@@ -50,32 +36,24 @@ die() {
     exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds, for at most $1 seconds.
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 # Starts Weston with the given back-end options, software rendering and a socket of its own in a
 # private runtime folder, which the clients started after it use. --debug opens the debug and
-# screenshot protocols, through which the tests look at what Weston shows.
+# screenshot protocols, through which the tests look at what Weston shows. Weston leads a process group
+# with its helpers in it: the group is ended at exit.
 start_weston() {
     mkdir -m 700 "$tmp/runtime"
     export XDG_RUNTIME_DIR=$tmp/runtime WAYLAND_DISPLAY=zorbly-test
     setsid weston "$@" --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" \
         --no-config --idle-time=0 --debug >"$tmp/weston.log" 2>&1 &
     weston_pid=$!
+    track_process "-$weston_pid"
     wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || die "Weston did not start"
 }
 
 stop_weston() {
     kill -TERM "$weston_pid"
     wait "$weston_pid" || die "Weston did not end cleanly"
+    forget_process "-$weston_pid"
     weston_pid=
 }
 
@@ -99,6 +77,7 @@ end_program() {
     local status=0
     kill -TERM "$1"
     wait "$2" || status=$?
+    forget_process "$2"
     echo "ended on SIGTERM with status $status"
     [ "$status" -eq 143 ] || die "the program ended with status $status, not by SIGTERM (143)"
     if grep -E 'AddressSanitizer|runtime error:|Segmentation|failed to start' "$tmp/program.log"; then

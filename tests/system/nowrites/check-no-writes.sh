@@ -63,61 +63,20 @@ soundserver=$2
 program_folder=$(dirname "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 user=$(id -un)
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-for tool in Xvfb xdotool strace; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (Debian: xvfb, xdotool, strace)"
-done
+require_tools "Debian: xvfb, xdotool, strace" Xvfb xdotool strace
 strace -qq -k -e trace=getpid -o /dev/null true 2>/dev/null \
     || skip "this strace cannot print stack traces (-k)"
 
-tmp=$(mktemp -d)
-xvfb=
+make_scratch
+keep_scratch=${NOWRITES_KEEP:-}
 server=
 tracer=
+# The program's process, which the waits watch (wait_for gives up at once should it end meanwhile).
 program_pid=
-cleanup() {
-    stop_program
-    stop_sound_server
-    stop_x_server
-    wait 2>/dev/null || true
-    if [ -n "${NOWRITES_KEEP:-}" ]; then
-        echo "traces kept in $tmp"
-        return
-    fi
-    # A read-only home is made writable again so that it can go.
-    chmod -R u+w "$tmp" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
-
-# A process that has ended, even one not yet reaped by strace, is not alive.
-alive() { [ -n "$1" ] && [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
-
-# Polls a command every 0.1 s until it succeeds, for at most $1 seconds; gives up at once should the
-# program end meanwhile.
-wait_for() {
-    local tries=$(($1 * 10))
-    shift
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        if [ -n "$program_pid" ] && ! alive "$program_pid"; then
-            "$@"
-            return
-        fi
-        sleep 0.1
-    done
-}
+at_exit stop_program
 
 # Waits as wait_for does; on a timeout, says what was awaited and fails.
 expect() {
@@ -128,30 +87,9 @@ expect() {
     return 1
 }
 
-# Each run has an X server of its own, so no window of one run is left for the next. Other tests start
-# and end X servers at the low display numbers meanwhile: ours takes a random one from 200 on, and is
-# known by its screen size. -noreset: the server would otherwise start over, refusing clients a moment,
-# each time its last client (that check) leaves.
-x_server_ready() { [ "$(xdotool getdisplaygeometry 2>/dev/null)" = "1032 776" ]; }
-start_x_server() {
-    local attempt
-    for attempt in 1 2 3 4 5; do
-        stop_x_server
-        export DISPLAY=:$((200 + RANDOM % 800))
-        Xvfb "$DISPLAY" -screen 0 1032x776x24 -nolisten tcp -noreset 2>"$run_dir/xvfb.log" &
-        xvfb=$!
-        if wait_for 20 eval '! alive "$xvfb" || x_server_ready' && alive "$xvfb" && x_server_ready; then
-            return 0
-        fi
-    done
-    return 1
-}
-stop_x_server() {
-    [ -n "$xvfb" ] || return 0
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=
-}
+# Each run has an X server of its own (lib.sh's start_xvfb), so no window of one run is left for the
+# next; its screen size is its own, apart from the other tests' servers.
+start_x_server() { start_xvfb "$run_dir/xvfb.log" 1032x776; }
 
 # Ends a program that the script could not end through File > Exit.
 stop_program() {
@@ -159,11 +97,9 @@ stop_program() {
         kill -KILL "$program_pid" 2>/dev/null || true
     fi
     program_pid=
-    if [ -n "$tracer" ]; then
-        kill "$tracer" 2>/dev/null || true
-        wait "$tracer" 2>/dev/null || true
-        tracer=
-    fi
+    watched=
+    stop_process "$tracer" || true
+    tracer=
 }
 
 # A read-only home: a read-only bind mount in a mount namespace of its own when running as root (root
@@ -177,13 +113,6 @@ readonly_home_works() {
 # ---------------------------------------------------------------------------------------------------
 # Driving the program
 
-# A shown window of ours with the title $1: xdotool takes one pattern a search, so two searches are crossed.
-find_window() {
-    comm -12 <(xdotool search --onlyvisible --classname '^zorbly-flashcards$' 2>/dev/null | sort) \
-        <(xdotool search --onlyvisible --name "$1" 2>/dev/null | sort) | head -n 1
-}
-shown() { [ -n "$(find_window "$1")" ]; }
-gone() { [ -z "$(find_window "$1")" ]; }
 # A popup menu is a window of ours that bears the application's name alone (as _NET_WM_NAME only, which
 # `xdotool search --name` does not read).
 menu_shown() {
@@ -213,30 +142,20 @@ traced_program() {
 drill_title='^Zorbly Math Flashcards 1\.0$'
 focus() { timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-# There is no window manager: windows lie in the order they were shown, and the help window covers the
-# drill window until the drill window is raised.
-
-# Clicks at ($1, $2) pixels in the drill window's client area, under its menu bar.
-click_client() {
-    xdotool windowraise "$drill"
-    xdotool mousemove --window "$drill" "$1" $((menu_bar + $2)) click 1
-}
-
-# Opens the File menu, the first title of the menu bar, with a click.
+# Opens the File menu with a click (the drill window is raised first: the help window may cover it).
 open_file_menu() {
-    xdotool windowraise "$drill"
-    xdotool mousemove --window "$drill" 15 $((menu_bar / 2)) click 1
+    drill_click "$drill" File || return 1
     expect 5 "the File menu" menu_shown
 }
 
 # Presses Return in the message box titled $1 and waits for it to close.
 close_box() {
     local box
-    expect 20 "the box \"$1\"" shown "$1" || return 1
+    expect 20 "the box \"$1\"" window_shown "$1" || return 1
     box=$(find_window "$1")
     focus "$box"
     xdotool key Return
-    expect 10 "the box \"$1\" to close" gone "$1"
+    expect 10 "the box \"$1\" to close" window_gone "$1"
 }
 
 answer_sound="openat\(AT_FDCWD<[^>]*>, \"$program_folder/(tada|uhoh)\.wav\", O_RDONLY[^)]*\) = [0-9]"
@@ -244,13 +163,12 @@ fire_sound="openat\(AT_FDCWD<[^>]*>, \"$program_folder/fire\.wav\", O_RDONLY[^)]
 # The sound player's thread looks for a sound server as the program starts, whether one runs or not.
 player_started="connect\([^\"]*sun_path=\"[^\"]*/native\""
 
-# The answer: before the first card both numbers are 0 and the empty answer reads 0, a right answer.
-# btnEnter lies at (7320, 3720), 1335 x 615 twips: its centre is 532, 268 pixels into the client area.
-# The click waits until the program's sound player has looked for a server: a second click, should the
-# first be lost, would be a wrong answer.
+# The answer on the keypad's Enter: before the first card both numbers are 0 and the empty answer reads
+# 0, a right answer. The click waits until the program's sound player has looked for a server: a second
+# click, should the first be lost, would be a wrong answer.
 step_answer() {
     expect 60 "the sound player to look for a server" traced "$player_started" || return 1
-    click_client 532 268
+    drill_click "$drill" btnEnter || return 1
     expect 60 "the answer sound to be read" traced "$answer_sound" || return 1
     if [ -n "$server_socket" ]; then
         expect 60 "the sound library to reach the sound server" \
@@ -263,7 +181,7 @@ step_answer() {
 step_help() {
     open_file_menu || return 1
     xdotool key Left Return
-    expect 20 "the help window" shown '^Zorbly Math Flashcards 1\.0 - Help$' || return 1
+    expect 20 "the help window" window_shown '^Zorbly Math Flashcards 1\.0 - Help$' || return 1
     reached+=" help"
 }
 
@@ -275,18 +193,18 @@ step_about() {
     reached+=" about"
 }
 
-# A timed game of one second: txtCountDown at (6600, 360), 975 x 495 twips, centre 472, 40 pixels; Enter
-# in it starts the countdown. No answer is wrong, so the reward game follows the score.
+# A timed game of one second: Enter in the countdown box (txtCountDown) starts the countdown. No answer
+# is wrong, so the reward game follows the score.
 step_game() {
-    local game
+    local game game_title='^Vortalon Reward Game - Zorbly Math Flashcards 1\.0$'
     focus "$drill"
-    click_client 472 40
+    drill_click "$drill" txtCountDown || return 1
     xdotool key ctrl+a type 1
     xdotool key Return
     close_box '^Game Over$' || return 1
     close_box '^Are you ready to play Vortalon\?$' || return 1
-    expect 20 "the game window" shown '^Vortalon Reward Game - Zorbly Math Flashcards 1\.0$' || return 1
-    game=$(find_window '^Vortalon Reward Game - Zorbly Math Flashcards 1\.0$')
+    expect 20 "the game window" window_shown "$game_title" || return 1
+    game=$(find_window "$game_title")
     focus "$game"
     # Up, held long enough for the ship's timer to see it, fires one shot.
     xdotool keydown Up
@@ -306,7 +224,7 @@ step_exit() {
             echo "gave up choosing File > Exit"
             return 1
         fi
-        if shown '^Thanks for playing Vortalon$'; then
+        if window_shown '^Thanks for playing Vortalon$'; then
             close_box '^Thanks for playing Vortalon$' || return 1
         fi
         open_file_menu || continue
@@ -321,7 +239,7 @@ step_exit() {
 # runs after that is ended. Sets exit_code to the program's exit status, as strace gives it back.
 finish_run() {
     local leftover pid tries=50
-    stop_x_server
+    stop_xvfb
     leftover=
     for pid in $(ls "$run_dir" | sed -n 's/^trace\.//p'); do
         if alive "$pid"; then
@@ -342,8 +260,10 @@ finish_run() {
     fi
     exit_code=0
     wait "$tracer" || exit_code=$?
+    forget_process "$tracer"
     tracer=
     program_pid=
+    watched=
 }
 
 # ---------------------------------------------------------------------------------------------------
@@ -399,6 +319,7 @@ run_once() {
         server_socket=$runtime/pulse/native
         "$soundserver" "$server_socket" >"$run_dir/server.log" 2>&1 &
         server=$!
+        track_process "$server"
         if ! wait_for 10 grep -q ready "$run_dir/server.log"; then
             fail "$name: the stand-in sound server did not start: $(cat "$run_dir/server.log")"
             return
@@ -429,6 +350,7 @@ run_once() {
             -e trace="$traced_calls" -e signal=none "$program"
     ) >"$run_dir/program.log" 2>&1 &
     tracer=$!
+    track_process "$tracer"
     local started=$SECONDS failed=
     # The program is the child of strace that runs the program's file: on a fresh Debian 12 system, strace's
     # first child was once another, short-lived process, and the runs that took it for the program gave up
@@ -436,12 +358,10 @@ run_once() {
     # Under the sanitizers and strace on a crowded machine, starting takes a while: the waits end as soon
     # as the program and its window are there.
     wait_for 60 eval 'program_pid=$(traced_program); [ -n "$program_pid" ]' || true
+    watched=$program_pid
 
-    if expect 180 "the drill window" shown "$drill_title"; then
+    if expect 180 "the drill window" window_shown "$drill_title"; then
         drill=$(find_window "$drill_title")
-        eval "$(xdotool getwindowgeometry --shell "$drill")"
-        # The client area is 467 pixels high under the menu bar.
-        menu_bar=$((HEIGHT - 467))
         local steps=(step_answer step_help step_about step_game step_exit)
         [ "$script" = short ] && steps=(step_answer step_exit)
         for step in "${steps[@]}"; do
@@ -478,9 +398,7 @@ run_once() {
 }
 
 stop_sound_server() {
-    [ -n "$server" ] || return 0
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
+    stop_process "$server" || true
     server=
 }
 
