@@ -1,7 +1,6 @@
 #include "sound/handoff.h"
 
 #include <cerrno>
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 #include <utility>
@@ -9,7 +8,7 @@
 namespace sound {
 
 Handoff::Handoff()
-    : m_eventFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    : m_eventFd(eventfd(0, EFD_CLOEXEC))
 { }
 
 Handoff::~Handoff()
@@ -40,30 +39,21 @@ void Handoff::end()
 
 void Handoff::signal()
 {
-    // Non-blocking, and the counter never fills: a write never waits.
+    // The counter would have to reach 2^64 - 2 before a write waited: it never does.
     eventfd_write(m_eventFd, 1);
 }
 
 Handoff::Requests Handoff::take()
 {
-    // The counter is cleared before the requests are read: one made after this read sets it again.
+    // The counter is cleared (waiting until a request has set it) before the requests are read: one made
+    // after this read sets it again.
     eventfd_t count = 0;
-    eventfd_read(m_eventFd, &count);
+    while (eventfd_read(m_eventFd, &count) < 0) {
+        if (errno != EINTR)
+            return { std::nullopt, true }; // no counter to wait on: the player ends
+    }
     std::lock_guard lock(m_mutex);
     return { std::exchange(m_nextPath, std::nullopt), m_ending };
-}
-
-Handoff::Requests Handoff::waitAndTake()
-{
-    // Without a counter there is nothing to wait on: poll() would skip it and sleep for ever.
-    if (m_eventFd < 0)
-        return { std::nullopt, true };
-    pollfd counter { m_eventFd, POLLIN, 0 };
-    while (poll(&counter, 1, -1) < 0) {
-        if (errno != EINTR)
-            return { std::nullopt, true };
-    }
-    return take();
 }
 
 } // namespace sound

@@ -10,8 +10,8 @@ namespace sound {
 
 /// All that the caller's thread and the player's thread share: the file to play next, whether the player
 /// ends, and whether it is connected to a server. Each request is a copy under one lock and a write to an
-/// event counter, the one thing the player's thread waits on: with poll() until its PulseAudio main loop
-/// exists, then as an event of that loop. Neither write ever waits for the player's thread.
+/// event counter, the one thing the player's thread waits on: by reading it until its PulseAudio main
+/// loop exists, then as an event of that loop. Neither write ever waits for the player's thread.
 class Handoff
 {
 public:
@@ -45,10 +45,9 @@ public:
     /// read. -1 when none could be made: the player's thread then ends at once and the program is silent.
     int eventFd() const { return m_eventFd; }
 
-    /// The requests made since the last take, and the counter cleared.
+    /// Sleeps until a request has come since the last take (at once when the main loop has seen the
+    /// counter set), clears the counter and returns the requests; an end when the counter cannot be read.
     Requests take();
-    /// Sleeps until a request comes, then takes it; an end when the counter cannot be waited on.
-    Requests waitAndTake();
 
     void setConnected(bool connected) { m_connected = connected; }
 

@@ -15,14 +15,14 @@ namespace {
 // handoff's event counter as on the server's sockets.
 void runPlayer(Handoff &handoff)
 {
-    Handoff::Requests requests = handoff.waitAndTake();
+    Handoff::Requests requests = handoff.take();
     if (requests.end)
         return;
     const PulseLibrary *pa = PulseLibrary::load();
     pa_mainloop *loop = pa ? pa->pa_mainloop_new() : nullptr;
     if (!loop) {
         // No client library: every sound is left out.
-        while (!handoff.waitAndTake().end) { }
+        while (!handoff.take().end) { }
         return;
     }
     pa_mainloop_api *api = pa->pa_mainloop_get_api(loop);
