@@ -2,8 +2,8 @@
 // most seven significant digits, "0." in front (an exponent form only below 0.0001), no trailing zero,
 // and reads back within half a unit of its seventh digit; a digit-tail draw of any length from it is
 // a number, never negative. The generator itself gives such fractions, the same ones for the same seed.
-#include "logic/cards.h"
 #include "fuzzsupport.h"
+#include "logic/cards.h"
 #include "logic/vbnumber.h"
 #include "logic/vbrandom.h"
 

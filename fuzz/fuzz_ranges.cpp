@@ -4,8 +4,8 @@
 // is, drawn directly from the pairs that qualify), and every answer of a card that can come fits in 16
 // bits. When it refuses them, the reason holds, an answer too large or too small named the way it leaves
 // the 16 bits.
-#include "logic/cards.h"
 #include "fuzzsupport.h"
+#include "logic/cards.h"
 #include "logic/vbnumber.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using cards::Problem;
 using cards::Operation;
+using cards::Problem;
 
 constexpr float smallestFraction = 1.0f / 16777216.0f;
 constexpr float largestFraction = 1.0f - smallestFraction;

@@ -41,8 +41,8 @@ Figures clickTimes(Form4 &form, int count)
         wall.push_back(measure::millisecondsSince(t0));
     }
     using measure::percentile;
-    return { percentile(wall, 0.5), percentile(wall, 0.99), percentile(wall, 1.0),
-             percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0) };
+    return { percentile(wall, 0.5), percentile(wall, 0.99), percentile(wall, 1.0), percentile(cpu, 0.5),
+        percentile(cpu, 0.99), percentile(cpu, 1.0) };
 }
 
 void select(Form4 &form, const char *option, const char *top, const char *bottom)
@@ -62,8 +62,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Timer) {
-            const QString name = watched->objectName().isEmpty() ? QLatin1String(watched->metaObject()->className())
-                                                                  : watched->objectName();
+            const QString name = watched->objectName().isEmpty()
+                ? QLatin1String(watched->metaObject()->className())
+                : watched->objectName();
             ++counts[name];
         }
         return QObject::eventFilter(watched, event);
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
 
     std::printf("StartFlash at ranges 10/10 (10000 cards each, ms; wall clock, then thread CPU time)\n");
     std::printf("  %-16s %10s %10s %10s   %10s %10s %10s\n", "operation", "median", "p99", "worst", "cpu med",
-                "cpu p99", "cpu worst");
+        "cpu p99", "cpu worst");
     {
         Form4 form;
         const std::pair<const char *, const char *> operations[] = {
@@ -94,12 +95,13 @@ int main(int argc, char *argv[])
         for (const auto &[name, option] : operations) {
             select(form, option, "10", "10");
             const Figures f = clickTimes(form, 10000);
-            std::printf("  %-16s %10.4f %10.4f %10.4f   %10.4f %10.4f %10.4f\n", name, f.median, f.p99, f.worst,
-                        f.cpuMedian, f.cpuP99, f.cpuWorst);
+            std::printf("  %-16s %10.4f %10.4f %10.4f   %10.4f %10.4f %10.4f\n", name, f.median, f.p99,
+                f.worst, f.cpuMedian, f.cpuP99, f.cpuWorst);
         }
     }
 
-    std::printf("\nGenerateDivision through StartFlash (1000 cards each, ms; wall clock, then thread CPU time)\n");
+    std::printf(
+        "\nGenerateDivision through StartFlash (1000 cards each, ms; wall clock, then thread CPU time)\n");
     std::printf("  %-22s %10s %10s   %10s %10s\n", "ranges", "median", "worst", "cpu med", "cpu worst");
     {
         Form4 form;
@@ -130,7 +132,7 @@ int main(int argc, char *argv[])
         QApplication::exec();
         const double cpu = measure::cpuMilliseconds() - cpu0;
         std::printf("\nIdle drill window for %d s: CPU %.2f%% of one core; timer events by receiver:\n",
-                    idleMs / 1000, 100.0 * cpu / idleMs);
+            idleMs / 1000, 100.0 * cpu / idleMs);
         for (const auto &[receiver, count] : counter.counts)
             std::printf("  %-28s %d\n", qPrintable(receiver), count);
         app.removeEventFilter(&counter);
@@ -142,7 +144,7 @@ int main(int argc, char *argv[])
         QApplication::exec();
         const long gameKiB = measure::residentKiB();
         std::printf("\nResident memory: drill window %ld KiB, with the game window open %ld KiB\n", drillKiB,
-                    gameKiB);
+            gameKiB);
         if (Form1 *game = Form1::current())
             game->close();
         delete form;

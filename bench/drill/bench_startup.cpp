@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     const double drillMs = measure::percentile(drill, 0.5);
     const double bareMs = measure::percentile(bare, 0.5);
     std::printf("Start-up to first paint, median of %d starts (%s, %lld widgets)\n", runs,
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), probe.widgets);
+        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), probe.widgets);
     std::printf("  bare Qt window                   %8.1f ms\n", bareMs);
     std::printf("  drill window                     %8.1f ms\n", drillMs);
     std::printf("  ratio drill / bare               %8.2fx  (target at most 1.2x)\n", drillMs / bareMs);

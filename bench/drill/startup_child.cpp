@@ -36,7 +36,8 @@ protected:
         if (event->type() == QEvent::Paint && watched == m_window && !m_done) {
             m_done = true;
             const long long at = measure::monotonicNs();
-            std::printf("%lld %lld\n", at, static_cast<long long>(m_window->findChildren<QWidget *>().size()));
+            std::printf(
+                "%lld %lld\n", at, static_cast<long long>(m_window->findChildren<QWidget *>().size()));
             std::fflush(stdout);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }

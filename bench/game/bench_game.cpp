@@ -13,8 +13,8 @@
 // benchmark measures the game, not the sound player.
 #include "game/form1.h"
 #include "measure.h"
-#include "platform/host.h"
 #include "module1/module1.h"
+#include "platform/host.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -67,7 +67,8 @@ std::vector<double> lateness(const MonitorRecording &recording, const std::vecto
         const double at = recording.positionAt(calls[i]);
         pulsekit::Found best;
         for (const auto *reference : candidates[i]) {
-            const auto found = pulsekit::locate(heard, *reference, long(at - rate / 50.0), long(at + rate / 2.0), rate / 2);
+            const auto found = pulsekit::locate(
+                heard, *reference, long(at - rate / 50.0), long(at + rate / 2.0), rate / 2);
             if (found.correlation > best.correlation)
                 best = found;
         }
@@ -77,25 +78,29 @@ std::vector<double> lateness(const MonitorRecording &recording, const std::vecto
     return late;
 }
 
-void printLateness(const char *what, const std::vector<double> &late, std::size_t asked, const char *seen = "heard")
+void printLateness(
+    const char *what, const std::vector<double> &late, std::size_t asked, const char *seen = "heard")
 {
     std::printf("  %-44s median %6.1f ms  p95 %6.1f ms  worst %6.1f ms  (%zu of %zu %s)\n", what,
-        measure::percentile(late, 0.5), measure::percentile(late, 0.95), measure::percentile(late, 1.0), late.size(),
-        asked, seen);
+        measure::percentile(late, 0.5), measure::percentile(late, 0.95), measure::percentile(late, 1.0),
+        late.size(), asked, seen);
 }
 
 /// Two processes that keep both cores busy while they live.
 struct BusyCores
 {
     std::vector<std::unique_ptr<QProcess>> processes;
+
     BusyCores()
     {
         for (int i = 0; i < 2; ++i) {
             processes.push_back(std::make_unique<QProcess>());
-            processes.back()->start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("while :; do :; done") });
+            processes.back()->start(
+                QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("while :; do :; done") });
             processes.back()->waitForStarted();
         }
     }
+
     ~BusyCores()
     {
         for (auto &process : processes) {
@@ -123,15 +128,21 @@ public:
     std::optional<measure::Clock::time_point> asked;
 
     QString programFolder() const override { return host.programFolder(); }
+
     std::uint64_t clockSeed() override { return host.clockSeed(); }
+
     void playSound(const QString &path) override
     {
         asked = measure::Clock::now();
         host.playSound(path);
     }
+
     void openUrl(const QUrl &url) override { host.openUrl(url); }
+
     bool keyPressed(platform::ArrowKey key) override { return host.keyPressed(key); }
+
     void forgetKeyPresses() override { host.forgetKeyPresses(); }
+
     void endProgram() override { host.endProgram(); }
 };
 
@@ -164,7 +175,8 @@ std::vector<double> keyToSound(int presses, const std::vector<float> &tada, cons
         for (int i = 0; i < presses; ++i) {
             if (drill.drawnAs) {
                 select(drill.drawnAs);
-                QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
+                QTest::mouseClick(
+                    window.findChild<QPushButton *>(QStringLiteral("btnStart")), Qt::LeftButton);
                 select(drill.operation);
             }
             calls.push_back(MonitorRecording::now());
@@ -198,7 +210,8 @@ CallCost callCost(sound::SoundPlayer &player, const QString &path, int calls)
         costs.push_back(measure::millisecondsSince(start));
         QThread::usleep(10'000);
     }
-    return { measure::percentile(costs, 0.5), measure::percentile(costs, 1.0), measure::percentile(cpu, 1.0) };
+    return { measure::percentile(costs, 0.5), measure::percentile(costs, 1.0),
+        measure::percentile(cpu, 1.0) };
 }
 
 /// A 15 MiB file in `dir`: 89 s of 16-bit stereo at 44.1 kHz, the shipped tada over and over.
@@ -252,7 +265,8 @@ bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
     const auto uhoh = referenceOf(folder + QStringLiteral("/uhoh.wav"));
 
     std::printf("%s\n", qPrintable(name));
-    std::printf("Key to sound: Enter in the drill window to the first frame in the sink, %d presses\n", presses);
+    std::printf(
+        "Key to sound: Enter in the drill window to the first frame in the sink, %d presses\n", presses);
     const auto idle = keyToSound(presses, tada, uhoh);
     printLateness("idle machine", idle, std::size_t(presses));
     std::vector<double> loaded;
@@ -271,7 +285,8 @@ bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
         keyToSound(presses, tada, uhoh, fewCards, &toCall), std::size_t(presses));
     printLateness("  the same, Enter to the window's sound call", toCall, std::size_t(presses), "called");
 
-    std::printf("\nCall to sound, %.1f MiB file (16-bit stereo, 44.1 kHz)\n", double(QFileInfo(big).size()) / 1048576.0);
+    std::printf("\nCall to sound, %.1f MiB file (16-bit stereo, 44.1 kHz)\n",
+        double(QFileInfo(big).size()) / 1048576.0);
     {
         MonitorRecording recording;
         if (!recording.start(&error))
@@ -289,8 +304,8 @@ bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
         const auto late = lateness(recording, calls, candidates);
         if (late.size() == calls.size()) {
             std::printf("  first call (the file is read)                 %6.1f ms\n", late.front());
-            printLateness("later calls (what was read is reused)", std::vector<double>(late.begin() + 1, late.end()),
-                calls.size() - 1);
+            printLateness("later calls (what was read is reused)",
+                std::vector<double>(late.begin() + 1, late.end()), calls.size() - 1);
         } else {
             printLateness("calls", late, calls.size());
         }
@@ -307,8 +322,8 @@ bool measureServer(pulsekit::ServerKind kind, int presses, const QString &big)
             const CallCost large = callCost(player, big, 500);
             std::printf("  %-25s shipped file: median %.4f ms, worst %.3f ms (processor %.3f ms)\n", what,
                 small.median, small.worst, small.cpuWorst);
-            std::printf("  %-25s 15 MiB file:  median %.4f ms, worst %.3f ms (processor %.3f ms)\n", "", large.median,
-                large.worst, large.cpuWorst);
+            std::printf("  %-25s 15 MiB file:  median %.4f ms, worst %.3f ms (processor %.3f ms)\n", "",
+                large.median, large.worst, large.cpuWorst);
         };
         report("server running");
         server.pause();

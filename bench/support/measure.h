@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <vector>
-
 #include <ctime>
-
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 // Small measuring helpers shared by the benchmark programs.
 namespace measure {

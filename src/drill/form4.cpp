@@ -1,12 +1,12 @@
 #include "drill/form4.h"
 
 #include "drill/testpoints.h"
+#include "logic/twips.h"
+#include "module1/module1.h"
 #include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/host.h"
-#include "logic/twips.h"
 #include "platform/vbtimer.h"
-#include "module1/module1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -44,7 +44,7 @@ Form4::Form4()
     setWindowIcon(artwork::programIcon());
     // A sizing border with minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
 
     buildControls();
     buildMenus();
@@ -81,10 +81,7 @@ void Form4::Form_Load()
     txtlblversion->setText(tr("VERSION 1.0"));
 }
 
-void Form4::Timer1_Tick()
-{
-    txtMessage->setVisible(false);
-}
+void Form4::Timer1_Tick() { txtMessage->setVisible(false); }
 
 void Form4::connectHandlers()
 {

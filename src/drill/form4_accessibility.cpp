@@ -5,10 +5,9 @@
 // card; turning the card speaks the face that comes up; the keyboard focus stays where it was. No
 // visible text changes here.
 #include "drill/form4.h"
-
-#include "platform/accessibility.h"
 #include "logic/vbnumber.h"
 #include "module1/module1.h"
+#include "platform/accessibility.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // message and the counters.
 #include "drill/form4.h"
 #include "logic/vbnumber.h"
-#include "platform/vbtimer.h"
 #include "module1/module1.h"
+#include "platform/vbtimer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,22 +15,17 @@
 void Form4::connectAnswerHandlers()
 {
     for (int digit = 0; digit < 10; ++digit)
-        connect(btnDigits[std::size_t(digit)], &QPushButton::clicked, this, [this, digit] { btnDigit_Click(digit); });
+        connect(btnDigits[std::size_t(digit)], &QPushButton::clicked, this,
+            [this, digit] { btnDigit_Click(digit); });
     connect(btnCalcClear, &QPushButton::clicked, this, &Form4::btnCalcClear_Click);
     connect(btnEnter, &QPushButton::clicked, this, &Form4::btnEnter_Click);
     connect(btnNext, &QPushButton::clicked, this, &Form4::btnNext_Click);
     connect(btnStartNext, &QPushButton::clicked, this, &Form4::btnStartNext_Click);
 }
 
-void Form4::btnDigit_Click(int digit)
-{
-    txtAnswer->setText(txtAnswer->text() + QString::number(digit));
-}
+void Form4::btnDigit_Click(int digit) { txtAnswer->setText(txtAnswer->text() + QString::number(digit)); }
 
-void Form4::btnCalcClear_Click()
-{
-    txtAnswer->setText(QString());
-}
+void Form4::btnCalcClear_Click() { txtAnswer->setText(QString()); }
 
 void Form4::readTypedAnswer()
 {
@@ -40,7 +35,8 @@ void Form4::readTypedAnswer()
         TypedAnswer = *answer;
         m_typedBeyond16Bits.reset();
     } else {
-        TypedAnswer = reading < 0 ? std::numeric_limits<std::int16_t>::min() : std::numeric_limits<std::int16_t>::max();
+        TypedAnswer = reading < 0 ? std::numeric_limits<std::int16_t>::min()
+                                  : std::numeric_limits<std::int16_t>::max();
         m_typedBeyond16Bits = reading;
     }
 }

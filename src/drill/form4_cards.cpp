@@ -1,10 +1,10 @@
 // Drawing cards and computing their answers.
 #include "drill/form4.h"
 #include "drill/testpoints.h"
+#include "logic/vbnumber.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
-#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
 
 #include <QLabel>

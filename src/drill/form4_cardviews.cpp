@@ -1,6 +1,5 @@
 // The two faces of the card and the previous-card panel.
 #include "drill/form4.h"
-
 #include "logic/vbnumber.h"
 
 #include <QLabel>
@@ -95,7 +94,7 @@ void Form4::btnCalcBack_Click()
 std::array<QWidget *, 7> Form4::previousCardParts() const
 {
     return { lblPreviousCardTitle, lblPreviousFlashCard, txtlblPreviousNumber1, txtlblPreviousNumber2,
-             txtlblPreviousOperator, lblPreviousAnswerLine, txtlblPreviousAnswer };
+        txtlblPreviousOperator, lblPreviousAnswerLine, txtlblPreviousAnswer };
 }
 
 void Form4::ShowPreviousCard()
@@ -118,12 +117,6 @@ void Form4::HidePreviousCard()
     txtlblAnswerMessage->setVisible(false);
 }
 
-void Form4::btnShowPreviousCard_Click()
-{
-    ShowPreviousCard();
-}
+void Form4::btnShowPreviousCard_Click() { ShowPreviousCard(); }
 
-void Form4::btnHidePreviousCard_Click()
-{
-    HidePreviousCard();
-}
+void Form4::btnHidePreviousCard_Click() { HidePreviousCard(); }

@@ -2,10 +2,10 @@
 #include "drill/form4.h"
 #include "drill/testpoints.h"
 #include "game/form1.h"
-#include "platform/msgbox.h"
 #include "logic/vbnumber.h"
-#include "platform/vbtimer.h"
 #include "module1/module1.h"
+#include "platform/msgbox.h"
+#include "platform/vbtimer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,10 +78,7 @@ void Form4::txtCountDown_KeyPress(std::int16_t keyAscii)
     txtlblAnswerMessage->setText(QString());
 }
 
-void Form4::btnStart_Click()
-{
-    StartFlash();
-}
+void Form4::btnStart_Click() { StartFlash(); }
 
 void Form4::btnStop_Click()
 {

@@ -1,12 +1,11 @@
 // The drill window's menu bar: option flags, showing and hiding controls, Clear, Exit, help and the web
 // site. Items carry no check marks, access keys or shortcuts, and are never greyed out or hidden.
 #include "drill/form4.h"
-
 #include "help/form2zfc.h"
+#include "module1/module1.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/vbtimer.h"
-#include "module1/module1.h"
 
 #include <QAction>
 #include <QLabel>
@@ -153,30 +152,15 @@ void Form4::connectMenuHandlers()
         connect(item, &QAction::triggered, this, handler);
 }
 
-void Form4::mnuExit_Click()
-{
-    platform::host().endProgram();
-}
+void Form4::mnuExit_Click() { platform::host().endProgram(); }
 
-void Form4::mnuFlashSoundon_Click()
-{
-    CardSoundOption = optionflags::on;
-}
+void Form4::mnuFlashSoundon_Click() { CardSoundOption = optionflags::on; }
 
-void Form4::mnuFlashSoundOff_Click()
-{
-    CardSoundOption = optionflags::off;
-}
+void Form4::mnuFlashSoundOff_Click() { CardSoundOption = optionflags::off; }
 
-void Form4::mnuMessageOn_Click()
-{
-    MessageOption = optionflags::on;
-}
+void Form4::mnuMessageOn_Click() { MessageOption = optionflags::on; }
 
-void Form4::mnuMessageOff_Click()
-{
-    MessageOption = optionflags::off;
-}
+void Form4::mnuMessageOff_Click() { MessageOption = optionflags::off; }
 
 void Form4::MenuItem5_Click()
 {
@@ -237,40 +221,19 @@ void Form4::mnuGameOff_Click()
     txtCountDown->setText(noCountdown);
 }
 
-void Form4::mnuSoundOn_Click()
-{
-    Module1::GameSoundOption = optionflags::on;
-}
+void Form4::mnuSoundOn_Click() { Module1::GameSoundOption = optionflags::on; }
 
-void Form4::mnuSoundOff_Click()
-{
-    Module1::GameSoundOption = optionflags::off;
-}
+void Form4::mnuSoundOff_Click() { Module1::GameSoundOption = optionflags::off; }
 
-void Form4::mnuSpeedSlow_Click()
-{
-    Module1::GameSpeedOption = optionflags::slow;
-}
+void Form4::mnuSpeedSlow_Click() { Module1::GameSpeedOption = optionflags::slow; }
 
-void Form4::mnuSpeedMedium_Click()
-{
-    Module1::GameSpeedOption = optionflags::medium;
-}
+void Form4::mnuSpeedMedium_Click() { Module1::GameSpeedOption = optionflags::medium; }
 
-void Form4::mnuSpeedFast_Click()
-{
-    Module1::GameSpeedOption = optionflags::fast;
-}
+void Form4::mnuSpeedFast_Click() { Module1::GameSpeedOption = optionflags::fast; }
 
-void Form4::MenuItem10_Click()
-{
-    Form2ZFC::open();
-}
+void Form4::MenuItem10_Click() { Form2ZFC::open(); }
 
-void Form4::MenuItem13_Click()
-{
-    platform::host().openUrl(QUrl(QLatin1String(makerSite)));
-}
+void Form4::MenuItem13_Click() { platform::host().openUrl(QUrl(QLatin1String(makerSite))); }
 
 void Form4::mnuAbout_Click()
 {

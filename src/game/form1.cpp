@@ -2,12 +2,12 @@
 
 #include "game/picturebox.h"
 #include "logic/sprites.h"
+#include "logic/vbnumber.h"
+#include "module1/module1.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
-#include "logic/vbnumber.h"
 #include "platform/vbtimer.h"
-#include "module1/module1.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

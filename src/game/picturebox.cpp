@@ -1,7 +1,7 @@
 #include "game/picturebox.h"
 
-#include "platform/artwork.h"
 #include "logic/twips.h"
+#include "platform/artwork.h"
 
 #include <QPainter>
 

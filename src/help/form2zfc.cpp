@@ -14,13 +14,10 @@ controls::LoadedWindow<Form2ZFC> loaded;
 
 Form2ZFC *Form2ZFC::open()
 {
-    return loaded.open([] { return new Form2ZFC; }, [](Form2ZFC *) { });
+    return loaded.open([] { return new Form2ZFC; }, [](Form2ZFC *) {});
 }
 
-Form2ZFC *Form2ZFC::current()
-{
-    return loaded.get();
-}
+Form2ZFC *Form2ZFC::current() { return loaded.get(); }
 
 void Form2ZFC::closeEvent(QCloseEvent *event)
 {
@@ -102,7 +99,7 @@ Form2ZFC::Form2ZFC()
     setWindowTitle(tr("Zorbly Math Flashcards 1.0 - Help"));
     setWindowIcon(artwork::programIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     setFont(twips::font(QStringLiteral("MS Sans Serif"), 8.25, false));
     resize(twips::toDip(8940), twips::toDip(7230));
 

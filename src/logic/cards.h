@@ -27,6 +27,7 @@ struct Span
     double low = 0;
     double high = 0;
 };
+
 Span spanOf(double range);
 
 /// A range draw: the 16-bit rounding of floor(range * r), r in [0, 1). Empty when it does not fit.

@@ -1,7 +1,7 @@
 #include "logic/sprites.h"
 
-#include "logic/vbnumber.h"
 #include "logic/optionflags.h"
+#include "logic/vbnumber.h"
 
 #include <cmath>
 

@@ -13,10 +13,7 @@ namespace twips {
 constexpr double perPixel = 15.0;
 
 /// Twips to device-independent pixels, rounded to the nearest pixel.
-inline int toDip(double t)
-{
-    return static_cast<int>(std::lround(t / perPixel));
-}
+inline int toDip(double t) { return static_cast<int>(std::lround(t / perPixel)); }
 
 /// A rectangle given in twips as left, top, width and height.
 inline QRect rect(double left, double top, double width, double height)

@@ -9,10 +9,7 @@
 namespace vb {
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Parses the plain ASCII number `number` (sign, digits, point, exponent already checked). A value beyond
 // the double range gives ±infinity, one below it gives 0.
@@ -119,10 +116,7 @@ qsizetype scanNumber(QStringView text, bool skipBlanks, std::string &out)
 
 } // namespace
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 double readLenient(QStringView text)
 {
@@ -164,8 +158,8 @@ QString numberText(double value)
 
     // Shortest digits that read back exactly, as d.ddde±x.
     std::array<char, 64> buffer {};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific);
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     const std::string scientific(buffer.data(), result.ptr);
     const std::size_t e = scientific.find('e');
     const bool negative = scientific.front() == '-';
@@ -212,28 +206,22 @@ QString decimalStepText(double value)
 
 namespace {
 
-template <typename Int>
-std::optional<Int> roundTo(double value)
+template <typename Int> std::optional<Int> roundTo(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
     const double rounded = std::nearbyint(value); // default rounding mode: halves to even
-    if (rounded < double(std::numeric_limits<Int>::min()) || rounded > double(std::numeric_limits<Int>::max()))
+    if (rounded < double(std::numeric_limits<Int>::min())
+        || rounded > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return static_cast<Int>(rounded);
 }
 
 } // namespace
 
-std::optional<std::int16_t> toInt16(double value)
-{
-    return roundTo<std::int16_t>(value);
-}
+std::optional<std::int16_t> toInt16(double value) { return roundTo<std::int16_t>(value); }
 
-std::optional<std::int32_t> toInt32(double value)
-{
-    return roundTo<std::int32_t>(value);
-}
+std::optional<std::int32_t> toInt32(double value) { return roundTo<std::int32_t>(value); }
 
 std::int16_t countUp(std::int16_t count)
 {

@@ -26,10 +26,7 @@ void Random::reseed(std::uint64_t seed)
     m_state = splitMix(mixer);
 }
 
-float Random::next()
-{
-    return static_cast<float>(splitMix(m_state) >> 40) * twoToMinus24;
-}
+float Random::next() { return static_cast<float>(splitMix(m_state) >> 40) * twoToMinus24; }
 
 QString Random::fractionText(float fraction)
 {

@@ -16,24 +16,12 @@ void playFromProgramFolder(QLatin1StringView fileName)
 
 } // namespace
 
-void PlayTadaSound()
-{
-    playFromProgramFolder(QLatin1StringView("/tada.wav"));
-}
+void PlayTadaSound() { playFromProgramFolder(QLatin1StringView("/tada.wav")); }
 
-void PlayUhOhSound()
-{
-    playFromProgramFolder(QLatin1StringView("/uhoh.wav"));
-}
+void PlayUhOhSound() { playFromProgramFolder(QLatin1StringView("/uhoh.wav")); }
 
-void PlayFireSound()
-{
-    playFromProgramFolder(QLatin1StringView("/fire.wav"));
-}
+void PlayFireSound() { playFromProgramFolder(QLatin1StringView("/fire.wav")); }
 
-void PlayExplosionSound()
-{
-    playFromProgramFolder(QLatin1StringView("/explosion.wav"));
-}
+void PlayExplosionSound() { playFromProgramFolder(QLatin1StringView("/explosion.wav")); }
 
 } // namespace Module1

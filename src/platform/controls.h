@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/artwork.h"
 #include "logic/twips.h"
+#include "platform/artwork.h"
 
 #include <QColor>
 #include <QLabel>
@@ -58,8 +58,7 @@ void arrowsAlongColumn(const QList<QAbstractButton *> &column);
 
 /// The one loaded window of kind W, for a window of which at most one is open. It is forgotten as the
 /// window closes, so the next open() loads a fresh one even before Qt has deleted the last.
-template <typename W>
-class LoadedWindow
+template <typename W> class LoadedWindow
 {
 public:
     /// The loaded window, or nullptr.
@@ -67,8 +66,7 @@ public:
 
     /// Loads a window when none is loaded: `make()` creates it and `load(window)` runs once it is the loaded
     /// one. Then shows it without waiting, brings it to the front and activates it.
-    template <typename Make, typename Load>
-    W *open(Make make, Load load)
+    template <typename Make, typename Load> W *open(Make make, Load load)
     {
         if (!m_window) {
             m_window = make();

@@ -13,9 +13,6 @@ Host &host()
     return *installed;
 }
 
-void setHost(Host *newHost)
-{
-    installed = newHost;
-}
+void setHost(Host *newHost) { installed = newHost; }
 
 } // namespace platform

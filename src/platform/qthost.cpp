@@ -32,10 +32,7 @@ QtHost::QtHost()
 
 QtHost::~QtHost() = default;
 
-QString QtHost::programFolder() const
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString QtHost::programFolder() const { return QCoreApplication::applicationDirPath(); }
 
 std::uint64_t QtHost::clockSeed()
 {
@@ -45,20 +42,11 @@ std::uint64_t QtHost::clockSeed()
     return static_cast<std::uint64_t>(now) + 0x9E3779B97F4A7C15ULL * ++calls;
 }
 
-void QtHost::playSound(const QString &path)
-{
-    m_sounds->play(path);
-}
+void QtHost::playSound(const QString &path) { m_sounds->play(path); }
 
-void QtHost::openUrl(const QUrl &url)
-{
-    QDesktopServices::openUrl(url);
-}
+void QtHost::openUrl(const QUrl &url) { QDesktopServices::openUrl(url); }
 
-bool QtHost::keyPressed(ArrowKey key)
-{
-    return m_keys->query(key);
-}
+bool QtHost::keyPressed(ArrowKey key) { return m_keys->query(key); }
 
 void QtHost::forgetKeyPresses() { m_keys->forgetPresses(); }
 

@@ -33,9 +33,6 @@ private:
 };
 
 /// Switches a window's timer on or off by the rules above.
-inline void setEnabled(Timer *timer, bool on)
-{
-    timer->setOn(on);
-}
+inline void setEnabled(Timer *timer, bool on) { timer->setOn(on); }
 
 } // namespace vb

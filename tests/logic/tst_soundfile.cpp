@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
 #include <utime.h>
 
 using namespace wavbuilder;
@@ -18,7 +17,10 @@ namespace {
 
 QByteArray samples(char fill, int bytes = 400) { return QByteArray(bytes, fill); }
 
-QByteArray file(const QByteArray &data) { return riff(chunk("fmt ", format(1, 1, 22050, 16)) + chunk("data", data)); }
+QByteArray file(const QByteArray &data)
+{
+    return riff(chunk("fmt ", format(1, 1, 22050, 16)) + chunk("data", data));
+}
 
 void put(const QString &path, const QByteArray &bytes)
 {
@@ -60,8 +62,9 @@ void TestSoundFile::readsTheSamples()
 {
     // A LIST chunk before the samples and half a frame after them.
     const QByteArray data = samples('a', 200) + samples('b', 200);
-    put(m_path, riff(chunk("fmt ", format(1, 2, 44100, 16)) + chunk("LIST", "INFOx") + '\0'
-        + chunk("data", data + 'c')));
+    put(m_path,
+        riff(chunk("fmt ", format(1, 2, 44100, 16)) + chunk("LIST", "INFOx") + '\0'
+            + chunk("data", data + 'c')));
     SoundFiles files;
     const auto sound = files.load(m_path);
     QVERIFY(sound);
@@ -106,7 +109,8 @@ void TestSoundFile::changedFileIsReadAgain()
     case Change::Replaced: {
         const QString other = m_dir->filePath(QStringLiteral("other.wav"));
         put(other, file(data));
-        QVERIFY(::utime(QFile::encodeName(other).constData(), &past) == 0); // same time and size: only the inode differs
+        QVERIFY(::utime(QFile::encodeName(other).constData(), &past)
+            == 0); // same time and size: only the inode differs
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(m_path).constData()) == 0);
         break;
     }

@@ -46,7 +46,8 @@ void TestWavFile::check_data()
     };
     QTest::addRow("16-bit mono") << good() << Fault::None;
     QTest::addRow("8-bit stereo") << pcm(1, 2, 11025, 8) << Fault::None;
-    QTest::addRow("24-bit packed") << riff(chunk("fmt ", format(1, 1, 48000, 24)) + chunk("data", samples.left(399)))
+    QTest::addRow("24-bit packed") << riff(
+        chunk("fmt ", format(1, 1, 48000, 24)) + chunk("data", samples.left(399)))
                                    << Fault::None;
     QTest::addRow("32-bit integer at 192 kHz") << pcm(1, 1, 192000, 32) << Fault::None;
     QTest::addRow("32-bit float") << pcm(3, 2, 44100, 32) << Fault::None;
@@ -56,17 +57,18 @@ void TestWavFile::check_data()
         << riff(chunk("fmt ", extensible(1, 1, 48000, 32, 24)) + chunk("data", samples)) << Fault::None;
     QTest::addRow("extensible float")
         << riff(chunk("fmt ", extensible(3, 1, 48000, 32, 32)) + chunk("data", samples)) << Fault::None;
-    QTest::addRow("32 channels at 1 Hz") << riff(chunk("fmt ", format(1, 32, 1, 8)) + chunk("data", samples.left(320)))
-                                         << Fault::None;
+    QTest::addRow("32 channels at 1 Hz")
+        << riff(chunk("fmt ", format(1, 32, 1, 8)) + chunk("data", samples.left(320))) << Fault::None;
     QTest::addRow("chunks before and between")
-        << riff(chunk("JUNK", "ab") + mono16 + chunk("LIST", "INFOxy") + chunk("data", samples)) << Fault::None;
+        << riff(chunk("JUNK", "ab") + mono16 + chunk("LIST", "INFOxy") + chunk("data", samples))
+        << Fault::None;
     QTest::addRow("odd chunk with its pad byte")
         << riff(mono16 + chunk("LIST", "INFOa") + '\0' + chunk("data", samples)) << Fault::None;
     QTest::addRow("fmt chunk of 18 bytes")
         << riff(chunk("fmt ", format(1, 1, 22050, 16) + le16(0)) + chunk("data", samples)) << Fault::None;
     QTest::addRow("bytes after the samples") << good() + "tail" << Fault::None;
-    QTest::addRow("half a frame at the end, left out") << riff(mono16 + chunk("data", samples + 'x'))
-                                                       << Fault::None;
+    QTest::addRow("half a frame at the end, left out")
+        << riff(mono16 + chunk("data", samples + 'x')) << Fault::None;
     QByteArray wrongRiffSize = good();
     wrongRiffSize.replace(4, 4, le32(1'000'000));
     QTest::addRow("RIFF size not trusted") << wrongRiffSize << Fault::None;
@@ -92,15 +94,16 @@ void TestWavFile::check_data()
     QTest::addRow("chunk past the end before data")
         << riff(mono16 + chunk("LIST", "INFO", 5000)) << Fault::ChunkPastEnd;
     QTest::addRow("data before fmt") << riff(chunk("data", samples) + mono16) << Fault::NoFormat;
-    QTest::addRow("fmt of 14 bytes")
-        << riff(chunk("fmt ", format(1, 1, 22050, 16).left(14)) + chunk("data", samples)) << Fault::NoFormat;
+    QTest::addRow("fmt of 14 bytes") << riff(chunk("fmt ", format(1, 1, 22050, 16).left(14))
+        + chunk("data", samples)) << Fault::NoFormat;
     QTest::addRow("64-bit float") << pcm(3, 1, 22050, 64) << Fault::BadFormat;
     QTest::addRow("16-bit float") << pcm(3, 1, 22050, 16) << Fault::BadFormat;
     QTest::addRow("12-bit integer") << pcm(1, 1, 22050, 12) << Fault::BadFormat;
     QTest::addRow("A-law") << pcm(6, 1, 8000, 8) << Fault::UnknownEncoding;
     QTest::addRow("ADPCM") << pcm(2, 1, 8000, 4) << Fault::UnknownEncoding;
     QTest::addRow("extensible A-law")
-        << riff(chunk("fmt ", extensible(6, 1, 8000, 8, 8)) + chunk("data", samples)) << Fault::UnknownEncoding;
+        << riff(chunk("fmt ", extensible(6, 1, 8000, 8, 8)) + chunk("data", samples))
+        << Fault::UnknownEncoding;
     QTest::addRow("extensible with a foreign GUID")
         << riff(chunk("fmt ", extensible(1, 1, 8000, 16, 16, QByteArray(14, 'x'))) + chunk("data", samples))
         << Fault::UnknownEncoding;
@@ -134,11 +137,13 @@ void TestWavFile::readsFormatAndWhereTheSamplesLie()
     QCOMPARE(header.dataOffset, std::int64_t(12 + 24 + 14 + 8));
     QCOMPARE(header.dataBytes, samples.size());
 
-    const auto packed = wav::check(riff(chunk("fmt ", extensible(1, 2, 48000, 24, 20)) + chunk("data", samples)));
+    const auto packed
+        = wav::check(riff(chunk("fmt ", extensible(1, 2, 48000, 24, 20)) + chunk("data", samples)));
     QVERIFY(packed.playable());
     QCOMPARE(packed.encoding, wav::Encoding::Signed24);
     QCOMPARE(packed.dataBytes, 396); // whole frames of six bytes
-    QCOMPARE(wav::check(riff(chunk("fmt ", extensible(3, 1, 8000, 32, 32)) + chunk("data", samples))).encoding,
+    QCOMPARE(
+        wav::check(riff(chunk("fmt ", extensible(3, 1, 8000, 32, 32)) + chunk("data", samples))).encoding,
         wav::Encoding::Float32);
     QCOMPARE(wav::check(riff(chunk("fmt ", format(1, 1, 8000, 8)) + chunk("data", samples))).encoding,
         wav::Encoding::Unsigned8);
@@ -148,7 +153,8 @@ void TestWavFile::readsHeadersOnly()
 {
     // A minute and a half of stereo behind a LIST chunk: the check asks for the headers and no sample.
     const qint64 sampleBytes = 16'000'000;
-    const QByteArray head = riff(mono16 + chunk("LIST", QByteArray(100, 'i')) + chunk("data", {}, sampleBytes));
+    const QByteArray head
+        = riff(mono16 + chunk("LIST", QByteArray(100, 'i')) + chunk("data", {}, sampleBytes));
     qint64 asked = 0;
     const auto header = wav::check(head.size() + sampleBytes, [&](std::int64_t offset, std::int64_t count) {
         asked += count;

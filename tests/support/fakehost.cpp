@@ -2,15 +2,9 @@
 
 #include "platform/program.h"
 
-FakeHost::FakeHost()
-{
-    platform::setHost(this);
-}
+FakeHost::FakeHost() { platform::setHost(this); }
 
-FakeHost::~FakeHost()
-{
-    platform::setHost(nullptr);
-}
+FakeHost::~FakeHost() { platform::setHost(nullptr); }
 
 void FakeHost::endProgram()
 {

@@ -19,17 +19,22 @@ public:
     QString folder = QStringLiteral("/opt/zorbly");
     std::uint64_t nextSeed = 1;
     std::array<bool, 3> keys {}; // Left, Up, Right
-    QStringList sounds;          // paths, in the order played
-    QList<QUrl> urls;            // addresses opened
+    QStringList sounds; // paths, in the order played
+    QList<QUrl> urls; // addresses opened
     int programEnds = 0;
 
     void setKey(platform::ArrowKey key, bool down) { keys[std::size_t(key)] = down; }
 
     QString programFolder() const override { return folder; }
+
     std::uint64_t clockSeed() override { return nextSeed++; }
+
     void playSound(const QString &path) override { sounds << path; }
+
     void openUrl(const QUrl &url) override { urls << url; }
+
     bool keyPressed(platform::ArrowKey key) override { return keys[std::size_t(key)]; }
+
     /// Closes every window as the real host does, without ending the test's event loop.
     void endProgram() override;
 };

@@ -6,15 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
-MessageBoxWatcher::MessageBoxWatcher()
-{
-    qApp->installEventFilter(this);
-}
+MessageBoxWatcher::MessageBoxWatcher() { qApp->installEventFilter(this); }
 
-MessageBoxWatcher::~MessageBoxWatcher()
-{
-    qApp->removeEventFilter(this);
-}
+MessageBoxWatcher::~MessageBoxWatcher() { qApp->removeEventFilter(this); }
 
 QStringList MessageBoxWatcher::captions() const
 {

@@ -42,10 +42,12 @@ inline QByteArray format(
 }
 
 /// The 40 bytes of an extensible "fmt " chunk whose sub-format is `tag` (1 integer PCM, 3 float).
-inline QByteArray extensible(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
-    std::uint16_t validBits, const QByteArray &guidTail = QByteArray::fromHex("000000001000800000aa00389b71"))
+inline QByteArray extensible(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate,
+    std::uint16_t bits, std::uint16_t validBits,
+    const QByteArray &guidTail = QByteArray::fromHex("000000001000800000aa00389b71"))
 {
-    return format(0xFFFE, channels, rate, bits) + le16(22) + le16(validBits) + le32(0x3) + le16(tag) + guidTail;
+    return format(0xFFFE, channels, rate, bits) + le16(22) + le16(validBits) + le32(0x3) + le16(tag)
+        + guidTail;
 }
 
 inline QByteArray riff(const QByteArray &chunks, const char *form = "WAVE")

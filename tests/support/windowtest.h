@@ -18,12 +18,12 @@ namespace windowtest {
 void setUpProgram();
 
 /// The child of `window` named `name`; fails the test (and returns nullptr) when there is none.
-template <typename T>
-T *child(QObject *window, const char *name)
+template <typename T> T *child(QObject *window, const char *name)
 {
     T *found = window->findChild<T *>(QLatin1String(name));
     if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no control named %1").arg(QLatin1String(name))), __FILE__, __LINE__);
     return found;
 }
 

@@ -1,11 +1,9 @@
 #include "monitorrecording.h"
 
-#include <pulse/pulseaudio.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-
+#include <pulse/pulseaudio.h>
 #include <time.h>
 
 namespace pulsekit {
@@ -19,10 +17,7 @@ constexpr int readFrames = 661;
 
 } // namespace
 
-MonitorRecording::~MonitorRecording()
-{
-    stop();
-}
+MonitorRecording::~MonitorRecording() { stop(); }
 
 double MonitorRecording::now()
 {
@@ -75,7 +70,8 @@ void MonitorRecording::run()
         m_state = -1;
     while (!m_stop && m_state != -1) {
         // Back every 20 ms at the latest, to see whether to stop.
-        if (pa_mainloop_prepare(loop, 20'000) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
+        if (pa_mainloop_prepare(loop, 20'000) < 0 || pa_mainloop_poll(loop) < 0
+            || pa_mainloop_dispatch(loop) < 0)
             break;
         const pa_context_state_t state = pa_context_get_state(context);
         if (!PA_CONTEXT_IS_GOOD(state)) {
@@ -89,7 +85,8 @@ void MonitorRecording::run()
             buffer.fragsize = readFrames * 2;
             stream = pa_stream_new(context, "monitor", &samples, nullptr);
             pa_stream_set_read_callback(
-                stream, [](pa_stream *s, std::size_t, void *self) { static_cast<MonitorRecording *>(self)->take(s); },
+                stream,
+                [](pa_stream *s, std::size_t, void *self) { static_cast<MonitorRecording *>(self)->take(s); },
                 this);
             const auto flags = pa_stream_flags_t(
                 PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);

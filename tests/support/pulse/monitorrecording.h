@@ -51,11 +51,13 @@ private:
     const QByteArray m_sink;
     mutable std::mutex m_mutex;
     std::vector<float> m_samples; // guarded
+
     struct Report
     {
         double readAt; // monotonic seconds
         double origin; // when frame 0 was mixed, by the report at that read
     };
+
     std::vector<Report> m_reports; // guarded: one for each read
     std::size_t m_steadyFrom = 0; // guarded: reports from before the samples flowed steadily are left out
     std::atomic<bool> m_stop { false };

@@ -6,16 +6,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <pulse/pulseaudio.h>
-
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-
+#include <pulse/pulseaudio.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace pulsekit {
@@ -69,7 +66,8 @@ bool takesClients(const QString &socketPath)
         return false;
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    const bool connected
+        = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     if (probe >= 0)
         ::close(probe);
     return connected;
@@ -152,7 +150,8 @@ PrivateServer::PrivateServer(ServerKind kind)
 {
     for (const char *folder : { "run", "home", "state" })
         QDir(m_dir.path()).mkpath(QLatin1String(folder));
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(
+        m_dir.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     writeFile(m_dir.filePath(QStringLiteral("client.conf")), "autospawn = no\n");
 
     if (kind == ServerKind::PipeWire) {
@@ -223,20 +222,18 @@ PrivateServer::PrivateServer(ServerKind kind)
     qputenv("PULSE_COOKIE", QFile::encodeName(m_dir.filePath(QStringLiteral("cookie"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("run"))));
     qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus"))));
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+        QFile::encodeName(QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus"))));
 }
 
-PrivateServer::~PrivateServer()
-{
-    stop();
-}
+PrivateServer::~PrivateServer() { stop(); }
 
 QStringList PrivateServer::missingPrograms(ServerKind kind)
 {
     QStringList programs { QStringLiteral("pulseaudio") };
     if (kind == ServerKind::PipeWire) {
-        programs = { QStringLiteral("pipewire"), QStringLiteral("pipewire-pulse"), QStringLiteral("wireplumber"),
-            QStringLiteral("dbus-daemon") };
+        programs = { QStringLiteral("pipewire"), QStringLiteral("pipewire-pulse"),
+            QStringLiteral("wireplumber"), QStringLiteral("dbus-daemon") };
     }
     QStringList missing;
     for (const QString &program : programs) {

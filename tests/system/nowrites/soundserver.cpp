@@ -6,13 +6,12 @@
 //   nowrites_soundserver <socket path>
 //
 // Prints "ready" once clients can connect; runs until it is killed.
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {

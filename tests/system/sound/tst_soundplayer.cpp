@@ -36,7 +36,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-
 #include <sys/stat.h>
 
 using pulsekit::MonitorRecording;
@@ -113,7 +112,8 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
     for (std::size_t i = 0; i < calls.size(); ++i) {
         Heard result;
         const auto &reference = calls[i].reference;
-        const auto [first, last] = pulsekit::audible(reference.data(), long(reference.size()), pulsekit::silence);
+        const auto [first, last]
+            = pulsekit::audible(reference.data(), long(reference.size()), pulsekit::silence);
         if (found[i].start < 0 || found[i].correlation < 0.8) {
             result.problem = QStringLiteral("sound %1 not heard").arg(i);
             results << result;
@@ -125,7 +125,8 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
         if (i + 1 < calls.size() && found[i + 1].start >= 0)
             end = std::min(end, found[i + 1].start);
         const long begin = found[i].start + first;
-        const auto [from, to] = pulsekit::audible(heard.data() + begin, std::max(0L, end - begin), pulsekit::silence);
+        const auto [from, to]
+            = pulsekit::audible(heard.data() + begin, std::max(0L, end - begin), pulsekit::silence);
         const long length = from < 0 ? 0 : to + 1;
         // A sound the next one cuts may stop as soon as the next is asked for, a little before the next
         // is heard; it may not stop before.
@@ -135,8 +136,8 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
             expected = std::clamp(length, std::min(asked, end - begin), end - begin);
         }
         result.lengthMs = length * 1000.0 / rate;
-        result.correlation = pulsekit::correlation(heard.data() + begin, reference.data() + first,
-            std::min(length, last - first + 1));
+        result.correlation = pulsekit::correlation(
+            heard.data() + begin, reference.data() + first, std::min(length, last - first + 1));
         if (result.lateMs > lateBound * 1000)
             result.problem = QStringLiteral("sound %1 late: %2 ms").arg(i).arg(result.lateMs);
         else if (std::abs(length - expected) > lengthTolerance * rate)
@@ -145,7 +146,8 @@ QList<Heard> judge(const MonitorRecording &recording, const std::vector<Call> &c
                                  .arg(result.lengthMs)
                                  .arg(expected * 1000.0 / rate);
         else if (result.correlation < likeness)
-            result.problem = QStringLiteral("sound %1 unlike its file: correlation %2").arg(i).arg(result.correlation);
+            result.problem
+                = QStringLiteral("sound %1 unlike its file: correlation %2").arg(i).arg(result.correlation);
         results << result;
     }
     return results;
@@ -155,7 +157,10 @@ QString summary(const QList<Heard> &heard)
 {
     QStringList parts;
     for (const Heard &h : heard)
-        parts << QStringLiteral("%1 ms late, %2 ms, r %3").arg(h.lateMs, 0, 'f', 1).arg(h.lengthMs, 0, 'f', 0).arg(h.correlation, 0, 'f', 3);
+        parts << QStringLiteral("%1 ms late, %2 ms, r %3")
+                     .arg(h.lateMs, 0, 'f', 1)
+                     .arg(h.lengthMs, 0, 'f', 0)
+                     .arg(h.correlation, 0, 'f', 3);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -167,7 +172,8 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             auto process = std::make_unique<QProcess>();
-            process->start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("while :; do :; done") });
+            process->start(
+                QStringLiteral("/bin/sh"), { QStringLiteral("-c"), QStringLiteral("while :; do :; done") });
             if (process->waitForStarted())
                 m_processes.push_back(std::move(process));
         }
@@ -518,18 +524,26 @@ void TestSoundPlayer::layouts_data()
     QTest::addColumn<Expect>("expect");
 
     auto signal = [](int r) { return glide(r, 0.35, 300, 700); };
-    auto plain = [&](Sample sample, int channels, int r) { return wave(signal(r), sample, channels, std::uint32_t(r)); };
-    auto extensibleWave = [&](std::uint16_t tag, Sample sample, int channels, int r, std::uint16_t validBits) {
+    auto plain = [&](Sample sample, int channels, int r) {
+        return wave(signal(r), sample, channels, std::uint32_t(r));
+    };
+    auto extensibleWave = [&](std::uint16_t tag, Sample sample, int channels, int r,
+                              std::uint16_t validBits) {
         const auto bits = std::uint16_t(8 * bytesOf(sample));
         return riff(chunk("fmt ", extensible(tag, std::uint16_t(channels), std::uint32_t(r), bits, validBits))
             + chunk("data", encode(signal(r), sample, channels)));
     };
     using wav::Fault;
-    QTest::addRow("8-bit mono, 11025 Hz") << plain(Sample::Unsigned8, 1, 11025) << 11025 << Fault::None << Expect::File;
-    QTest::addRow("16-bit stereo, 44100 Hz") << plain(Sample::Signed16, 2, 44100) << 44100 << Fault::None << Expect::File;
-    QTest::addRow("24-bit mono, 48000 Hz") << plain(Sample::Signed24, 1, 48000) << 48000 << Fault::None << Expect::File;
-    QTest::addRow("32-bit integer stereo, 32000 Hz") << plain(Sample::Signed32, 2, 32000) << 32000 << Fault::None << Expect::File;
-    QTest::addRow("32-bit float mono, 22050 Hz") << plain(Sample::Float32, 1, 22050) << 22050 << Fault::None << Expect::File;
+    QTest::addRow("8-bit mono, 11025 Hz")
+        << plain(Sample::Unsigned8, 1, 11025) << 11025 << Fault::None << Expect::File;
+    QTest::addRow("16-bit stereo, 44100 Hz")
+        << plain(Sample::Signed16, 2, 44100) << 44100 << Fault::None << Expect::File;
+    QTest::addRow("24-bit mono, 48000 Hz")
+        << plain(Sample::Signed24, 1, 48000) << 48000 << Fault::None << Expect::File;
+    QTest::addRow("32-bit integer stereo, 32000 Hz")
+        << plain(Sample::Signed32, 2, 32000) << 32000 << Fault::None << Expect::File;
+    QTest::addRow("32-bit float mono, 22050 Hz")
+        << plain(Sample::Float32, 1, 22050) << 22050 << Fault::None << Expect::File;
     QTest::addRow("extensible 16-bit, 6 channels, 48000 Hz")
         << extensibleWave(1, Sample::Signed16, 6, 48000, 16) << 48000 << Fault::None << Expect::File;
     QTest::addRow("extensible 24 bits in 32, stereo, 96000 Hz")
@@ -542,10 +556,13 @@ void TestSoundPlayer::layouts_data()
         << 22050 << Fault::None << Expect::File;
     QTest::addRow("cut off inside the samples") << plain(Sample::Signed16, 1, 22050).chopped(1000) << 22050
                                                 << Fault::DataPastEnd << Expect::DefaultSound;
-    QTest::addRow("64-bit float") << plain(Sample::Float64, 1, 22050) << 22050 << Fault::BadFormat << Expect::DefaultSound;
-    QTest::addRow("A-law") << riff(chunk("fmt ", format(6, 1, 8000, 8)) + chunk("data", QByteArray(4000, 'U')))
+    QTest::addRow("64-bit float") << plain(Sample::Float64, 1, 22050) << 22050 << Fault::BadFormat
+                                  << Expect::DefaultSound;
+    QTest::addRow("A-law") << riff(
+        chunk("fmt ", format(6, 1, 8000, 8)) + chunk("data", QByteArray(4000, 'U')))
                            << 8000 << Fault::UnknownEncoding << Expect::DefaultSound;
-    QTest::addRow("not a WAVE file") << QByteArray("ID3\x04 an MP3, say") << 0 << Fault::NotWave << Expect::DefaultSound;
+    QTest::addRow("not a WAVE file") << QByteArray("ID3\x04 an MP3, say") << 0 << Fault::NotWave
+                                     << Expect::DefaultSound;
     QTest::addRow("0 bytes") << QByteArray() << 0 << Fault::NotWave << Expect::DefaultSound;
 }
 
@@ -556,7 +573,8 @@ void TestSoundPlayer::layouts()
     QFETCH(wav::Fault, fault);
     QFETCH(Expect, expect);
 
-    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".wav"));
+    const QString path = m_dir.filePath(
+        QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + QStringLiteral(".wav"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
@@ -595,7 +613,8 @@ void TestSoundPlayer::pipeInPlaceOfAFileGivesTheDefaultSound()
 
     const QString faults = faultsInEveryAttempt([&] {
         Calls calls;
-        play(calls, path, referenceOf(sound::SoundFiles::defaultSound()), QStringLiteral(":/sounds/default.wav"));
+        play(calls, path, referenceOf(sound::SoundFiles::defaultSound()),
+            QStringLiteral(":/sounds/default.wav"));
         QThread::msleep(900);
         return judgeBoth(calls);
     });
@@ -630,7 +649,8 @@ void TestSoundPlayer::replacedFilePlaysItsNewContent()
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
         if (!inPlace)
-            QVERIFY(::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0);
+            QVERIFY(
+                ::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0);
     };
     const auto rising = glide(rate, 0.3, 300, 900);
     const auto falling = glide(rate, 0.3, 900, 300); // the same length: only the content tells them apart

@@ -1,12 +1,12 @@
 // The timed game of the drill window: the countdown and its end, and Start, Stop, Pause, Play, New Game
 // and Clear.
-#include "logic/cards.h"
 #include "drill/form4.h"
 #include "drilltest.h"
 #include "fakehost.h"
 #include "game/form1.h"
-#include "messageboxwatcher.h"
+#include "logic/cards.h"
 #include "logic/vbnumber.h"
+#include "messageboxwatcher.h"
 #include "module1/module1.h"
 #include "windowtest.h"
 

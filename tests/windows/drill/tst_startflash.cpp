@@ -16,8 +16,8 @@
 using cards::Problem;
 using windowtest::backColour;
 using windowtest::child;
-using windowtest::foreColour;
 using windowtest::click;
+using windowtest::foreColour;
 using windowtest::hidden;
 using windowtest::setText;
 using windowtest::text;
@@ -471,11 +471,14 @@ void TestStartFlash::conditionThroughFlip_data()
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("7 / 2 rounds to even 4") << QStringLiteral("rbtnDivision") << 7 << 2 << 0 << 4 << QStringLiteral("4");
-    QTest::addRow("5 / 2 rounds to even 2") << QStringLiteral("rbtnDivision") << 5 << 2 << 0 << 2 << QStringLiteral("2");
+    QTest::addRow("7 / 2 rounds to even 4")
+        << QStringLiteral("rbtnDivision") << 7 << 2 << 0 << 4 << QStringLiteral("4");
+    QTest::addRow("5 / 2 rounds to even 2")
+        << QStringLiteral("rbtnDivision") << 5 << 2 << 0 << 2 << QStringLiteral("2");
     QTest::addRow("6 + 3") << QStringLiteral("rbtnAddition") << 6 << 3 << 0 << 9 << QStringLiteral("9");
     QTest::addRow("6 - 3") << QStringLiteral("rbtnSubtraction") << 6 << 3 << 0 << 3 << QStringLiteral("3");
-    QTest::addRow("7 x 8") << QStringLiteral("rbtnMultiplication") << 7 << 8 << 0 << 56 << QStringLiteral("56");
+    QTest::addRow("7 x 8") << QStringLiteral("rbtnMultiplication") << 7 << 8 << 0 << 56
+                           << QStringLiteral("56");
     QTest::addRow("division by 0 keeps the last answer")
         << QStringLiteral("rbtnDivision") << 7 << 0 << 99 << 99 << QStringLiteral("99");
     QTest::addRow("0 / 0 keeps the last answer")

@@ -1,14 +1,14 @@
 #include "exerciser.h"
 
-#include "logic/cards.h"
 #include "drill/form4.h"
 #include "drill/testpoints.h"
 #include "flightrecorder.h"
 #include "game/form1.h"
 #include "help/form2zfc.h"
+#include "logic/cards.h"
 #include "logic/vbnumber.h"
-#include "platform/vbtimer.h"
 #include "module1/module1.h"
+#include "platform/vbtimer.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,10 +2,10 @@
 #include "fakehost.h"
 #include "game/form1.h"
 #include "game/picturebox.h"
-#include "messageboxwatcher.h"
 #include "logic/twips.h"
-#include "platform/vbtimer.h"
+#include "messageboxwatcher.h"
 #include "module1/module1.h"
+#include "platform/vbtimer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "fakehost.h"
-#include "windowtest.h"
 #include "module1/module1.h"
 #include "sound/soundfile.h"
+#include "windowtest.h"
 
 #include <QCoreApplication>
 #include <QTest>

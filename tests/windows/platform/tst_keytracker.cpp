@@ -1,7 +1,7 @@
 #include "fakehost.h"
-#include "windowtest.h"
 #include "game/form1.h"
 #include "platform/keytracker.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QKeyEvent>

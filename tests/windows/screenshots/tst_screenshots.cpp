@@ -4,8 +4,8 @@
 // enlarged. The screenshots are written to the build's artifacts folder for people to look at.
 #include "drilltest.h"
 #include "fakehost.h"
-#include "messageboxwatcher.h"
 #include "logic/twips.h"
+#include "messageboxwatcher.h"
 
 #include <QDir>
 #include <QGuiApplication>
