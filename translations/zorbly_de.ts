@@ -462,7 +462,7 @@ application.</source>
         <location line="+4"/>
         <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
         <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
-        <translation>Die oberen Zahlen sind kleiner als diese Zahl; bei Geteilt können sie auch genau diese Zahl sein</translation>
+        <translation>Die oberen Zahlen sind kleiner als diese Zahl; beim Teilen können sie auch genau diese Zahl sein</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -474,7 +474,7 @@ application.</source>
         <location line="+4"/>
         <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
         <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
-        <translation>Die unteren Zahlen sind kleiner als diese Zahl; bei Geteilt können sie auch genau diese Zahl sein, aber nie größer als 12</translation>
+        <translation>Die unteren Zahlen sind kleiner als diese Zahl; beim Teilen können sie auch genau diese Zahl sein, aber nie größer als 12</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -462,7 +462,7 @@ application.</source>
         <location line="+4"/>
         <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
         <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
-        <translation>Los números de arriba son menores que este número; al dividir también pueden ser igual a él</translation>
+        <translation>Los números de arriba son menores que este número; al dividir también pueden ser iguales a él</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -474,7 +474,7 @@ application.</source>
         <location line="+4"/>
         <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
         <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
-        <translation>Los números de abajo son menores que este número; al dividir también pueden ser igual a él, pero nunca mayores que 12</translation>
+        <translation>Los números de abajo son menores que este número; al dividir también pueden ser iguales a él, pero nunca mayores que 12</translation>
     </message>
     <message>
         <location line="+6"/>

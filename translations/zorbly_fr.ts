@@ -463,7 +463,7 @@ en haut de la fenêtre.</translation>
         <location line="+4"/>
         <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
         <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
-        <translation>Les nombres du haut sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi lui être égaux</translation>
+        <translation>Les nombres du haut sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi être égaux à ce nombre</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -475,7 +475,7 @@ en haut de la fenêtre.</translation>
         <location line="+4"/>
         <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
         <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
-        <translation>Les nombres du bas sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi lui être égaux, mais sans jamais dépasser 12</translation>
+        <translation>Les nombres du bas sont plus petits que ce nombre&#xa0;; en division, ils peuvent aussi être égaux à ce nombre, mais sans jamais dépasser 12</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -463,7 +463,7 @@ application.</source>
         <location line="+4"/>
         <source>Top numbers are smaller than this number; in Division they can also be equal to it</source>
         <extracomment>Screen reader: description of the top range box. With Addition, Subtraction and Multiplication the top number is drawn from 0 to one less than the number in the box; with Division it can be that number too. Not shown on screen; no limit.</extracomment>
-        <translation>I numeri in alto sono più piccoli di questo numero; nella divisione possono anche essere uguali</translation>
+        <translation>I numeri in alto sono più piccoli di questo numero; nella divisione possono anche essere uguali a questo numero</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -475,7 +475,7 @@ application.</source>
         <location line="+4"/>
         <source>Bottom numbers are smaller than this number; in Division they can also be equal to it, but never more than 12</source>
         <extracomment>Screen reader: description of the bottom range box. With Addition, Subtraction and Multiplication the bottom number is drawn from 0 to one less than the number in the box; with Division it can be that number too, but never more than 12. Not shown on screen; no limit.</extracomment>
-        <translation>I numeri in basso sono più piccoli di questo numero; nella divisione possono anche essere uguali, ma mai più grandi di 12</translation>
+        <translation>I numeri in basso sono più piccoli di questo numero; nella divisione possono anche essere uguali a questo numero, ma mai più grandi di 12</translation>
     </message>
     <message>
         <location line="+6"/>
