@@ -53,12 +53,13 @@ liberation_fonts() {
 
 # Installs the build dependencies in debian/control that are missing, as dpkg-checkbuilddeps names them
 # (for the build profiles in DEB_BUILD_PROFILES, and without the tests' when DEB_BUILD_OPTIONS has
-# nocheck). Of alternatives, the first is taken, as Debian's build daemons do.
+# nocheck; "Unmet" on Debian 12, "unmet" on Debian 13). Of alternatives, the first is taken, as Debian's
+# build daemons do.
 install_build_deps() {
     local missing
     install_missing dpkg-dev
     missing=$(cd "$source_dir" && dpkg-checkbuilddeps 2>&1 |
-        sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/ | [^ ]*//g') || true
+        sed -n 's/.*[Uu]nmet build dependencies: //p' | sed 's/([^)]*)//g; s/ | [^ ]*//g') || true
     # shellcheck disable=SC2086 # one name a word
     [ -z "$missing" ] || install_missing $missing
 }
