@@ -101,12 +101,15 @@ QStringList misfits(QWidget *window)
         const QFontMetrics metrics(control->font());
         const auto *label = qobject_cast<QLabel *>(control);
         const bool wraps = label && label->wordWrap();
-        // A wrapping label breaks its lines at blanks, and its lines must fit its height; a word wider than
-        // the label still overflows it. A line of any other control must fit its width: the font and with
-        // it the line's height are the same in every language.
-        const QRect need = wraps ? metrics.boundingRect(
-                               QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text)
-                                 : QRect(0, 0, metrics.horizontalAdvance(text), 0);
+        // A wrapping label breaks its lines at blanks, and its lines must fit its height, as the label itself
+        // lays them out (Qt 6.8's font metrics give such a text a pixel more than the label draws it in); a
+        // word wider than the label still overflows it. A line of any other control must fit its width: the
+        // font and with it the line's height are the same in every language.
+        QRect need = wraps ? metrics.boundingRect(
+                         QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text)
+                           : QRect(0, 0, metrics.horizontalAdvance(text), 0);
+        if (wraps)
+            need.setHeight(label->heightForWidth(label->width()) - (label->height() - room.height()));
         if (need.width() > room.width() || need.height() > room.height())
             found << QStringLiteral("%1 \"%2\": needs %3 x %4 px, has %5 x %6")
                          .arg(control->objectName(), text)
