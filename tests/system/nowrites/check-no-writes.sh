@@ -128,11 +128,15 @@ menu_shown() {
 traced() { grep -E -q "$1" "$run_dir"/trace.* 2>/dev/null; }
 ended() { ! alive "$program_pid"; }
 
-# The id of strace's child that runs the program's file, or nothing while there is none.
+# The id of strace's child that runs the program's file, or nothing while there is none. The file is
+# known by its device and inode, not by the name /proc/<pid>/exe gives: that name is the path as the
+# process's own mount namespace lays it out, and the run with a read-only home has a namespace of its
+# own; in a chroot, that name begins with the chroot's folder.
 traced_program() {
-    local pid
+    local pid file
+    file=$(stat -L -c '%d:%i' "$program")
     for pid in $(ps -o pid= --ppid "$tracer"); do
-        if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ]; then
+        if [ "$(stat -L -c '%d:%i' "/proc/$pid/exe" 2>/dev/null)" = "$file" ]; then
             echo "$pid"
             return
         fi
@@ -352,15 +356,17 @@ run_once() {
     tracer=$!
     track_process "$tracer"
     local started=$SECONDS failed=
-    # The program is the child of strace that runs the program's file: on a fresh Debian 12 system, strace's
-    # first child was once another, short-lived process, and the runs that took it for the program gave up
-    # on a program still starting.
-    # Under the sanitizers and strace on a crowded machine, starting takes a while: the waits end as soon
-    # as the program and its window are there.
+    # The program is the child of strace that runs the program's file (traced_program). Under the
+    # sanitizers and strace on a crowded machine, starting takes a while: the waits end as soon as the
+    # program and its window are there.
     wait_for 60 eval 'program_pid=$(traced_program); [ -n "$program_pid" ]' || true
     watched=$program_pid
 
-    if expect 180 "the drill window" window_shown "$drill_title"; then
+    # Without the program's process the script could not tell when the program ends, and would take down
+    # the X server under it.
+    if [ -z "$program_pid" ]; then
+        failed="start: no process of strace's runs $program"
+    elif expect 180 "the drill window" window_shown "$drill_title"; then
         drill=$(find_window "$drill_title")
         local steps=(step_answer step_help step_about step_game step_exit)
         [ "$script" = short ] && steps=(step_answer step_exit)
