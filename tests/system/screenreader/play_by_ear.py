@@ -106,6 +106,7 @@ class Desktop:
         self.speech = []  # (index into lines, text spoken)
         self.lock = threading.Lock()
         self.program = None
+        self.program_gone_at = None  # the length of Orca's log as the last program was ended
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("DBUS_", "AT_SPI", "QT_", "XDG_", "WAYLAND", "DISPLAY", "SPEECHD"))}
         for name in ("home", "runtime", "config", "cache", "data", "orca"):
@@ -211,6 +212,14 @@ class Desktop:
         with self.lock:
             return any(text in line for line in self.lines)
 
+    def line_since(self, start, text):
+        """The index after the first line of Orca's log from `start` on that holds `text`, or None."""
+        with self.lock:
+            for i in range(start, len(self.lines)):
+                if text in self.lines[i]:
+                    return i + 1
+        return None
+
     def mark(self):
         """A place in what Orca said: expectations look after it."""
         with self.lock:
@@ -242,7 +251,24 @@ class Desktop:
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "80", text], env=self.env, check=True)
 
+    def let_orca_forget_the_dead(self):
+        """Orca 48 keeps a list of the objects it has found dead, by the address of the proxy it made for
+        each, and clears it once a minute. When a program is started again at once, a proxy of the new
+        program can get the address of a dead one: Orca then takes it for dead as well and ignores its
+        events (the new window's focus went unspoken). So the next program starts only once Orca, having
+        seen the last one go, has cleared that list. Orca 43 keeps no such list and never logs its
+        clearing; it has nothing to wait for. (The object cache is cleared at each change in a running
+        program's children too, so an Orca 48 has logged it since the first program started.)"""
+        if self.program_gone_at is None or not self.find_line("AXObject: Clearing local cache"):
+            return
+        gone = self.wait_until(
+            "Orca to see the program go",
+            lambda: self.line_since(self.program_gone_at, "object:children-changed:remove for [desktop frame"), 30)
+        self.wait_until("Orca to clear its list of dead objects",
+                        lambda: self.line_since(gone, "AXObject: Clearing local cache"), 90)
+
     def start_program(self, path):
+        self.let_orca_forget_the_dead()
         env = dict(self.env)
         del env["NO_AT_BRIDGE"]
         # Leaks are the other tests' business; the program is ended by a signal here.
@@ -253,6 +279,8 @@ class Desktop:
         program, self.program = self.program, None
         if program.poll() is not None:
             raise Failure(f"the program ended by itself with status {program.returncode}")
+        with self.lock:
+            self.program_gone_at = len(self.lines)
         program.terminate()
         program.wait(60)
         self.processes.remove(program)
